@@ -1,3 +1,4 @@
+#include "editor/MainLayout.h"
 #include "tools/artwork/Keys.h"
 #include "tools/artwork/Knobs.h"
 #include "tools/artwork/Panels.h"
@@ -15,6 +16,8 @@
 namespace
 {
 using namespace gatevox::artwork;
+
+namespace controls = gatevox::mainLayout;
 
 // The keys of the window's opaque pictures carry the background behind them.
 juce::Image backdropBehind (const juce::Image& background, juce::Rectangle<int> button)
@@ -58,11 +61,9 @@ int main (int argc, char** argv)
     }
 
     const auto background = windowBackground();
-    const auto resetBackdrop = backdropBehind (background, windowLayout::resetButton);
-    const auto copyBackdrop = backdropBehind (background, windowLayout::copyButton);
-    const auto fillBackdrop = backdropBehind (background, windowLayout::fillButton);
-    const juce::Colour stepColours[] = {juce::Colour (0xffd2d2c1), juce::Colour (0xff9a9a9a), juce::Colour (0xff1d901d),
-                                        juce::Colour (0xffd6d94e), juce::Colour (0xffdc1414)};
+    const auto resetBackdrop = backdropBehind (background, controls::resetButton);
+    const auto copyBackdrop = backdropBehind (background, controls::copyPasteButton);
+    const auto fillBackdrop = backdropBehind (background, controls::fillButton);
 
     std::vector<std::pair<juce::String, juce::Image>> pictures{
         {"window_background.jpg", background},
@@ -94,7 +95,8 @@ int main (int argc, char** argv)
         pictures.push_back ({"layer" + juce::String (layer) + "_on.png", layerKey (layer, true)});
     }
     for (int slot = 1; slot <= 5; ++slot)
-        pictures.push_back ({"step_fx" + juce::String (slot) + ".jpg", stepKey (stepColours[slot - 1])});
+        pictures.push_back ({"step_fx" + juce::String (slot) + ".jpg",
+                             stepKey (juce::Colour (controls::tabColours[static_cast<size_t> (slot - 1)]))});
 
     for (const auto& [name, image] : pictures)
     {

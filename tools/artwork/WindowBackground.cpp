@@ -1,5 +1,6 @@
 #include "tools/artwork/WindowBackground.h"
 
+#include "editor/MainLayout.h"
 #include "tools/artwork/Emblems.h"
 #include "tools/artwork/Lettering.h"
 #include "tools/artwork/Materials.h"
@@ -168,7 +169,7 @@ void drawBoxCaption (juce::Graphics& g, const juce::String& caption, juce::Recta
 
 void drawStripSeat (juce::Graphics& g)
 {
-    const auto strip = layout::stepStrip.toFloat();
+    const auto strip = mainLayout::stepStrip.toFloat();
     juce::Path seat;
     seat.addRoundedRectangle (strip.expanded (3.0f), 4.0f);
     softShadow (g, seat, juce::Colours::black.withAlpha (0.9f), 6, {0, 2});
@@ -208,7 +209,7 @@ void drawGroove (juce::Graphics& g, float y)
 
 juce::Image windowBackground()
 {
-    auto image = mottledMetal (800, 500, metalSeed);
+    auto image = mottledMetal (layout::window.getWidth(), layout::window.getHeight(), metalSeed);
     juce::Graphics g (image);
     const auto whole = layout::window.toFloat();
     drawScratches (g, whole, 260);
@@ -224,17 +225,17 @@ juce::Image windowBackground()
     drawGroove (g, layout::bottomGrooveY);
     drawStripSeat (g);
     drawOutputBracket (g);
-    drawBoxCaption (g, "Pattern #", layout::patternBox);
-    drawBoxCaption (g, "# of Patterns:", layout::patternCountBox);
-    drawBoxCaption (g, "Pattern Speed:", layout::patternSpeedBox);
+    drawBoxCaption (g, "Pattern #", mainLayout::selectedPatternBox);
+    drawBoxCaption (g, "# of Patterns:", mainLayout::patternCountBox);
+    drawBoxCaption (g, "Pattern Speed:", mainLayout::patternSpeedBox);
     drawMakerEmblem (g, layout::makerEmblem);
 
     drawHeader (g);
     drawProductEmblem (g, layout::emblem);
     drawWordmark (g, layout::wordmark);
     drawPresetPlate (g);
-    drawKnobSeat (g, layout::gainKnob, "GAIN");
-    drawKnobSeat (g, layout::mixKnob, "MIX");
+    drawKnobSeat (g, mainLayout::gainKnob, "GAIN");
+    drawKnobSeat (g, mainLayout::mixKnob, "MIX");
     return image;
 }
 
