@@ -41,8 +41,10 @@ inline constexpr juce::uint32 presetBoxText = 0xff111111;
 inline constexpr juce::uint32 presetButtonColour = 0xffb0b0b4;
 inline constexpr juce::uint32 presetButtonOnColour = 0xff636363;
 
-inline const Bounds resetButton{23, 383, 72, 24};
-inline const Bounds copyPasteButton{104, 382, 71, 26};
+// Reset, Copy and Paste side by side, all three always reachable.
+inline const Bounds resetButton{23, 379, 51, 24};
+inline const Bounds copyButton{80, 379, 51, 24};
+inline const Bounds pasteButton{137, 379, 51, 24};
 inline const Bounds fillButton{356, 471, 62, 24};
 inline const Bounds drawTool{50, 472, 56, 24};
 inline const Bounds deleteTool{114, 472, 56, 24};

@@ -15,6 +15,7 @@ const juce::Colour wordGrey (0xffa9a9a6);
 const juce::Colour wordLight (0xffd4d4d0);
 const juce::Colour wordYellow (0xffffd83a);
 const juce::Colour ledWindow (0xff2a2622);
+constexpr float lightKeyFontHeight = 12.0f;
 
 juce::Image canvas (int width, int height, const juce::Image& backdrop)
 {
@@ -59,14 +60,17 @@ void drawGlowingWord (juce::Graphics& g, const juce::Path& word, juce::Colour co
 }
 } // namespace
 
-juce::Image lightKey (const juce::String& word, bool pressed, const juce::Image& backdrop)
+juce::Image lightKey (const juce::String& word, bool pressed, int width, int height, const juce::Image& backdrop)
 {
-    auto image = canvas (83, 27, backdrop);
+    auto image = canvas (width, height, backdrop);
     juce::Graphics g (image);
-    const juce::Rectangle<float> area (2.5f, 1.5f, 78.0f, 22.5f);
+    // The face leaves room for its shadow below; its edges fall on pixel centres, so its outline stays sharp.
+    const auto area = juce::Rectangle<float> (static_cast<float> (width), static_cast<float> (height))
+                          .withTrimmedBottom (2.0f)
+                          .reduced (1.5f);
     drawKeyBody (g, area, 4.0f, pressed ? lightKeyTop.brighter (0.4f) : lightKeyTop,
                  pressed ? lightKeyBottom.brighter (0.25f) : lightKeyBottom);
-    const auto text = placedText (word, boldFont (13.5f), area, juce::Justification::centred, 0.3f);
+    const auto text = placedText (word, boldFont (lightKeyFontHeight), area, juce::Justification::centred, 0.3f);
     g.setColour (juce::Colours::white.withAlpha (0.45f));
     g.fillPath (text, juce::AffineTransform::translation (0.0f, 1.0f));
     g.setColour (juce::Colours::black);

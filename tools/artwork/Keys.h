@@ -9,8 +9,10 @@ namespace gatevox::artwork
 // it (the window's background behind the button, resampled to the picture's size);
 // without one, it is drawn on a transparent picture.
 
-// 83 x 27: a light grey raised key with its word in black; pressed, lit a little brighter.
-juce::Image lightKey (const juce::String& word, bool pressed, const juce::Image& backdrop);
+// width x height, drawn at its button's own size so that the button shows it
+// pixel for pixel: a light grey raised key with its word in black; pressed, lit
+// a little brighter. A backdrop must be of the same size.
+juce::Image lightKey (const juce::String& word, bool pressed, int width, int height, const juce::Image& backdrop);
 
 // 83 x 27: a small dark rounded button with its word in light grey, lettered large
 // enough to stay legible when its button shows it at three quarters of its size.

@@ -19,12 +19,25 @@ using namespace gatevox::artwork;
 
 namespace controls = gatevox::mainLayout;
 
-// The keys of the window's opaque pictures carry the background behind them.
-juce::Image backdropBehind (const juce::Image& background, juce::Rectangle<int> button)
+// The Fill button's 83 x 27 picture carries the background behind its button,
+// resampled to the picture's size.
+juce::Image fillBackdrop (const juce::Image& background)
 {
     constexpr int width = 83;
     constexpr int height = 27;
-    return resampledCrop (background, windowLayout::pictureArea (button, width, height), width, height);
+    return resampledCrop (background, windowLayout::pictureArea (controls::fillButton, width, height), width, height);
+}
+
+// A light key at its button's own size; given the window's background, it is
+// opaque and carries the part that lies behind the button.
+juce::Image lightKeyOn (juce::Rectangle<int> button, const juce::String& word, bool pressed,
+                        const juce::Image& background)
+{
+    const int width = button.getWidth();
+    const int height = button.getHeight();
+    const auto backdrop =
+        background.isValid() ? resampledCrop (background, button.toFloat(), width, height) : juce::Image();
+    return lightKey (word, pressed, width, height, backdrop);
 }
 
 bool write (const juce::File& folder, const juce::String& name, const juce::Image& image)
@@ -61,20 +74,18 @@ int main (int argc, char** argv)
     }
 
     const auto background = windowBackground();
-    const auto resetBackdrop = backdropBehind (background, controls::resetButton);
-    const auto copyBackdrop = backdropBehind (background, controls::copyPasteButton);
-    const auto fillBackdrop = backdropBehind (background, controls::fillButton);
+    const auto behindFill = fillBackdrop (background);
 
     std::vector<std::pair<juce::String, juce::Image>> pictures{
         {"window_background.jpg", background},
-        {"reset_normal.png", lightKey ("Reset", false, {})},
-        {"reset_pressed.png", lightKey ("Reset", true, resetBackdrop)},
-        {"copy_normal.png", lightKey ("Copy", false, copyBackdrop)},
-        {"copy_pressed.png", lightKey ("Copy", true, copyBackdrop)},
-        {"paste_normal.png", lightKey ("Paste", false, copyBackdrop)},
-        {"paste_pressed.png", lightKey ("Paste", true, copyBackdrop)},
-        {"fill_normal.jpg", darkButton ("Fill", false, fillBackdrop)},
-        {"fill_pressed.jpg", darkButton ("Fill", true, fillBackdrop)},
+        {"reset_normal.png", lightKeyOn (controls::resetButton, "Reset", false, {})},
+        {"reset_pressed.png", lightKeyOn (controls::resetButton, "Reset", true, background)},
+        {"copy_normal.png", lightKeyOn (controls::copyButton, "Copy", false, background)},
+        {"copy_pressed.png", lightKeyOn (controls::copyButton, "Copy", true, background)},
+        {"paste_normal.png", lightKeyOn (controls::pasteButton, "Paste", false, background)},
+        {"paste_pressed.png", lightKeyOn (controls::pasteButton, "Paste", true, background)},
+        {"fill_normal.jpg", darkButton ("Fill", false, behindFill)},
+        {"fill_pressed.jpg", darkButton ("Fill", true, behindFill)},
         {"draw_normal.png", toolKey ("Draw", false)},
         {"draw_on.png", toolKey ("Draw", true)},
         {"delete_normal.png", toolKey ("Delete", false)},
