@@ -70,3 +70,5 @@ check_ipo_supported (RESULT gatevox_ipo_supported LANGUAGES CXX)
 if (gatevox_ipo_supported)
     set_property (TARGET gatevox_engine PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
 endif ()
+
+include (cmake/KernelParameterTable.cmake)

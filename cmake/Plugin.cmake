@@ -80,6 +80,7 @@ include (cmake/Images.cmake)
 target_link_libraries (Gatevox
     PUBLIC
         gatevox_engine
+        gatevox_kernel_document
     PRIVATE
         juce::juce_audio_utils
         gatevox_images
