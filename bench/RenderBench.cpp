@@ -1,3 +1,4 @@
+#include "bench/CatalogueDefaults.h"
 #include "bench/LoopedInput.h"
 #include "core/ProcessorModel.h"
 #include "engine/RenderLoop.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,20 +27,6 @@ enum class Pattern
     denseFilters // the same with filter, shaper and delay kernels
 };
 
-struct KernelSetting
-{
-    std::size_t k;
-    float v;
-};
-
-// Catalogue defaults of the kernels the dense filter pattern plays.
-void loadDefaults (ProcessorModel& model, int s, int kernel, std::initializer_list<KernelSetting> values)
-{
-    model.slot (s).ints.waitingWrite (SlotSettings::kernelId, kernel);
-    for (const auto& [k, v] : values)
-        model.kernelParams (s).value.waitingWrite (k, v);
-}
-
 void setStep (ProcessorModel& model, int layer, int step, int s)
 {
     model.writeStep (0, layer, step, s);
@@ -53,12 +39,8 @@ void programme (ProcessorModel& model, Pattern pattern)
                                    kernelId::amMod};
     for (int s = 0; s < numSlots; ++s)
     {
-        model.slot (s).ints.waitingWrite (SlotSettings::kernelId, kernels[s]);
-        auto& values = model.kernelParams (s).value;
-        values.waitingWrite (kernelParam::depth, 0.8f);
-        values.waitingWrite (kernelParam::fc, 3000.0f);
-        values.waitingWrite (kernelParam::amount, 1.0f);
-        values.waitingWrite (kernelParam::mix, 0.7f);
+        scene::loadCatalogueKernel (model, s, kernels[s]);
+        model.kernelParams (s).value.waitingWrite (kernelParam::depth, 0.8f); // the tremolo and pan below full depth
     }
 
     if (pattern == Pattern::oneParallel)
@@ -67,17 +49,10 @@ void programme (ProcessorModel& model, Pattern pattern)
 
     if (pattern == Pattern::denseFilters)
     {
-        namespace p = kernelParam;
-        loadDefaults (model, 0, kernelId::lpf24dB,
-                      {{p::fc, 12000.0f}, {p::fmin, 0.1f}, {p::q, 1.414f}, {p::mix, 1.0f}});
-        loadDefaults (model, 1, kernelId::hpfSvf1,
-                      {{p::fc, 5000.0f}, {p::fmin, 0.667f}, {p::res, 0.777f}, {p::mix, 1.0f}});
-        loadDefaults (model, 2, kernelId::lpfFuzz,
-                      {{p::fc, 3400.0f}, {p::fmin, 0.1f}, {p::q, 1.0f}, {p::drive, 0.3f}, {p::mix, 1.0f}});
-        loadDefaults (model, 3, kernelId::delayMod,
-                      {{p::width, 0.1f}, {p::delay1, 0.1f}, {p::feedback, 0.3f}, {p::mix, 0.4f}});
-        loadDefaults (model, 4, kernelId::bpfThin,
-                      {{p::fc, 2000.0f}, {p::bw, 500.0f}, {p::q, 3.0f}, {p::mix, 0.9071f}});
+        const int filterKernels[numSlots] = {kernelId::lpf24dB, kernelId::hpfSvf1, kernelId::lpfFuzz,
+                                             kernelId::delayMod, kernelId::bpfThin};
+        for (int s = 0; s < numSlots; ++s)
+            scene::loadCatalogueKernel (model, s, filterKernels[s]);
     }
 
     if (pattern == Pattern::dense || pattern == Pattern::denseFilters)

@@ -1,4 +1,5 @@
 #include "kernels/KernelCatalogue.h"
+#include "persistence/KernelParameterTable.h"
 #include "tests/engine/KernelRig.h"
 #include "tests/engine/SignalHelpers.h"
 
@@ -19,22 +20,21 @@ namespace
 namespace p = kernelParam;
 using Settings = std::map<std::size_t, float>;
 
-// The catalogue defaults of the comb and delay kernels.
-const std::vector<std::pair<int, Settings>> delayKernels{
-    {kernelId::lpfComb, {{p::fc, 10000.0f}, {p::fmin, 0.2f}, {p::q, 1.414f}, {p::mix, 1.0f}}},
-    {kernelId::hpfComb, {{p::fc, 2000.0f}, {p::fmin, 0.1f}, {p::q, 0.777f}, {p::mix, 1.0f}}},
-    {kernelId::lpfDoubler,
-     {{p::fc, 7000.0f}, {p::fmin, 0.1f}, {p::delay1, 0.01f}, {p::feedback, 0.7f}, {p::mix, 1.0f}}},
-    {kernelId::lpfSlapback,
-     {{p::fc, 7000.0f}, {p::fmin, 0.1f}, {p::delay1, 0.01f}, {p::feedback, 0.9f}, {p::mix, 0.9f}}},
-    {kernelId::hpfDoubler,
-     {{p::fc, 5000.0f}, {p::fmin, 0.1f}, {p::delay1, 0.01f}, {p::feedback, 0.7f}, {p::mix, 0.6f}}},
-    {kernelId::hpfSlapback,
-     {{p::fc, 3000.0f}, {p::fmin, 0.111f}, {p::delay1, 0.01f}, {p::feedback, 0.93f}, {p::mix, 0.9f}}},
-    {kernelId::delayMod, {{p::width, 0.1f}, {p::delay1, 0.1f}, {p::feedback, 0.3f}, {p::mix, 0.4f}}},
-    {kernelId::vibrato, {{p::delay1, 0.015f}, {p::width, 1.0f}, {p::feedback, 1.0f}, {p::mix, 0.5f}}},
-    {kernelId::slapback, {{p::width, 0.4f}, {p::delay1, 0.013f}, {p::feedback, 0.9f}, {p::mix, 0.4f}}},
-};
+// The comb and delay kernels, each with its catalogue defaults.
+const std::vector<std::pair<int, Settings>> delayKernels = []
+{
+    std::vector<std::pair<int, Settings>> kernels;
+    for (const int id :
+         {kernelId::lpfComb, kernelId::hpfComb, kernelId::lpfDoubler, kernelId::lpfSlapback, kernelId::hpfDoubler,
+          kernelId::hpfSlapback, kernelId::delayMod, kernelId::vibrato, kernelId::slapback})
+    {
+        Settings defaults;
+        for (const auto& listed : kernelDefaultsOf (kernelNameOfId (id)))
+            defaults[listed.k] = listed.value;
+        kernels.emplace_back (id, defaults);
+    }
+    return kernels;
+}();
 
 void load (KernelRig& h, int s, const Settings& settings)
 {

@@ -1,3 +1,4 @@
+#include "bench/CatalogueDefaults.h"
 #include "tests/engine/RenderHarness.h"
 
 #include <gtest/gtest.h>
@@ -347,8 +348,8 @@ TEST (RenderLoop, ExtraSmoothingRunsUnlessOptionIsNone)
     EXPECT_EQ (left[0], x);
 }
 
-// Slot 0 parallel and slot 1 in series chain A run each kernel in turn with
-// the filter defaults, their LFOs running and the envelope sweeping Fc, while
+// Slot 0 parallel and slot 1 in series chain A run each kernel in turn at its
+// catalogue defaults, their LFOs running and the envelope sweeping Fc, while
 // every 1/8 step swaps the slots between layers 0 and 1: on noise, no output
 // sample of either channel leaves the +12 dB ceiling at any rate.
 TEST (RenderLoop, EveryKernelStaysWithinTheCeilingAtEveryRate)
@@ -361,12 +362,6 @@ TEST (RenderLoop, EveryKernelStaysWithinTheCeilingAtEveryRate)
         h.model->setRouteType (1, 1);
         for (int s = 0; s < 2; ++s)
         {
-            for (const auto& [k, v] : {std::pair{kernelParam::fc, 3000.0f},
-                                       {kernelParam::fmin, 0.1f},
-                                       {kernelParam::q, 1.414f},
-                                       {kernelParam::drive, 0.52f},
-                                       {kernelParam::mix, 1.0f}})
-                h.setParam (s, k, v);
             h.model->rebuildEnvelope (s);
             h.model->envelope (s).destination.waitingWrite (0, EnvelopeSettings::param1Destination);
             h.model->envelope (s).switches.waitingWrite (EnvelopeSettings::envelopeOn, 1.0f);
@@ -386,8 +381,8 @@ TEST (RenderLoop, EveryKernelStaysWithinTheCeilingAtEveryRate)
         std::vector<float> left (4096), right (4096);
         for (int kernel = 0; kernel < numKernels; ++kernel)
         {
-            h.setKernel (0, kernel);
-            h.setKernel (1, kernel);
+            scene::loadCatalogueKernel (*h.model, 0, kernel);
+            scene::loadCatalogueKernel (*h.model, 1, kernel);
             for (std::size_t i = 0; i < left.size(); ++i)
                 left[i] = noise(), right[i] = noise();
             h.render (left, right);

@@ -1,6 +1,7 @@
 #include "core/SkiptorAudioProcessor.h"
 
 #include "kernels/KernelCatalogue.h"
+#include "persistence/KernelParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +111,14 @@ TEST (Processor, ChoosingAKernelLoadsItsDefaults)
     auto& model = p.getModel();
     p.chooseKernel (2, "LPF 12dB");
     EXPECT_EQ (model.slot (2).ints.read (gatevox::SlotSettings::kernelId), gatevox::kernelId::lpf12dB);
-    EXPECT_EQ (model.kernelParams (2).value.read (gatevox::kernelParam::fc), 3000.0f);
-    EXPECT_EQ (model.kernelParams (2).maximum.read (gatevox::kernelParam::fc), 20000.0f);
+    const auto defaults = gatevox::kernelDefaultsOf ("LPF 12dB");
+    ASSERT_FALSE (defaults.empty());
+    for (const auto& listed : defaults)
+    {
+        EXPECT_EQ (model.kernelParams (2).value.read (listed.k), listed.value) << listed.k;
+        EXPECT_EQ (model.kernelParams (2).minimum.read (listed.k), listed.minimum) << listed.k;
+        EXPECT_EQ (model.kernelParams (2).maximum.read (listed.k), listed.maximum) << listed.k;
+    }
 
     // A name outside the catalogue runs as "BYPASS" with nothing loaded.
     p.chooseKernel (2, "LPF MOOG");
@@ -168,7 +175,10 @@ TEST (Processor, HostStateRoundTripsThroughTheFrameworkBlock)
     EXPECT_EQ (model.sequencer.floats.read (gatevox::SequencerState::effectMix), 0.25f);
     EXPECT_TRUE (model.routeMixers[0].isSeries (0));
     EXPECT_EQ (model.slot (1).ints.read (gatevox::SlotSettings::kernelId), gatevox::kernelId::resonator);
-    EXPECT_EQ (model.kernelParams (1).value.read (gatevox::kernelParam::freq1), 8800.0f);
+    gatevox::KernelParamStore resonatorDefaults;
+    gatevox::loadTableDefaults (resonatorDefaults, "RESONATOR");
+    EXPECT_EQ (model.kernelParams (1).value.read (gatevox::kernelParam::freq1),
+               resonatorDefaults.value.read (gatevox::kernelParam::freq1));
 
     // Blocks that are not a state leave the processor as it was.
     const char garbage[] = "\x01\x02 this is no state block <SkiptorStateInfo step=\"1\"/>";
