@@ -56,6 +56,7 @@ gatevox_add_own_sources (Gatevox
     editor/SettingComponent.cpp
     editor/SettingEffect.cpp
     editor/SkiptorFeel.cpp
+    editor/SnapSlider.cpp
     editor/StepEditing.cpp
     editor/ValueText.cpp
     editor/WaveformPreview.cpp

@@ -9,12 +9,24 @@
 namespace gatevox
 {
 
+// Beats per minute while no host has told a tempo.
+inline constexpr float fallbackTempo = 120.0f;
+
 // Host timing and the step clock's position. The audio thread owns these; the
 // reset and the pattern speed parameter store into some of them from other
 // threads, one whole value at a time.
 struct TransportFields
 {
-    RelaxedAtomic<float> tempo{120.0f};             // beats per minute
+    RelaxedAtomic<float> tempo{fallbackTempo}; // beats per minute
+
+    // The tempo the window works with: the last one the host told, or the
+    // fallback while it is 0 or not a number.
+    [[nodiscard]] float knownTempo() const noexcept
+    {
+        const float t = tempo.get();
+        return t == t && (t >= 1e-7f || t <= -1e-7f) ? t : fallbackTempo;
+    }
+
     RelaxedAtomic<double> hostSampleRate{0.0};      // the host's own value, saved as "sample_rate"
     RelaxedAtomic<float> sampleRateFloat{48000.0f}; // used by all timing
     RelaxedAtomic<std::int32_t> sampleRateInt{48000};

@@ -65,7 +65,7 @@ void ProcessorModel::reset() noexcept
     render.settleTransitionGains();
 
     if (std::isnan (transport.tempo.get()))
-        transport.tempo = 120.0f;
+        transport.tempo = fallbackTempo;
 
     for (int s = 0; s < numSlotRecords; ++s)
     {
@@ -100,14 +100,32 @@ void ProcessorModel::reset() noexcept
     floats.skippingWrite (SequencerState::effectGain, 0.5625f);
     floats.skippingWrite (SequencerState::effectMix, 1.0f);
 
-    for (auto& mixer : routeMixers)
-        mixer.makeAllParallel();
+    applyDefaultRoute();
 }
 
-void ProcessorModel::writeStep (int pattern, int layer, int step, std::int32_t value) noexcept
+void ProcessorModel::writeStep (int pattern, int layer, int step, std::int32_t value, StepWrite discipline) noexcept
 {
     stepMirror.write (layer, pattern, step, value);
-    steps.write (pattern, layer, step, value);
+    if (discipline == StepWrite::waiting)
+        steps.waitingWrite (pattern, layer, step, value);
+    else
+        steps.write (pattern, layer, step, value);
+}
+
+StepRow ProcessorModel::stepRow (int pattern, int layer) const noexcept
+{
+    StepRow row{};
+    for (int step = 0; step < numSteps; ++step)
+        row[static_cast<std::size_t> (step)] = steps.read (pattern, layer, step);
+    return row;
+}
+
+void ProcessorModel::applyDefaultRoute() noexcept
+{
+    constexpr std::int32_t series = 2; // the option's second item
+    const int route = globalOptions.read (GlobalOptions::defaultRoutingPath) == series ? 1 : 0;
+    for (int s = 0; s < numSlots; ++s)
+        setRouteType (s, route);
 }
 
 void ProcessorModel::setPatternSpeed (std::int32_t speed) noexcept

@@ -3,6 +3,7 @@
 #include "core/EnvelopeSettings.h"
 #include "core/GlobalOptions.h"
 #include "core/KernelParamStore.h"
+#include "core/ModelReload.h"
 #include "core/ProcessorFields.h"
 #include "core/RebuildTiming.h"
 #include "core/SequencerState.h"
@@ -58,9 +59,27 @@ public:
     // settings and both route mixers.
     void setRouteType (int s, int routeType) noexcept;
 
+    // How a step write meets another writer of the guarded grid: a host's
+    // write (perhaps on the audio thread) is skipped, the window's waits, so
+    // that what the window wrote is what plays and what is saved.
+    enum class StepWrite
+    {
+        skipping,
+        waiting
+    };
+
     // Writes one step into both grids: the render loop's copy first, so that the
     // audio thread plays it even when the guarded write is skipped.
-    void writeStep (int pattern, int layer, int step, std::int32_t value) noexcept;
+    void writeStep (int pattern, int layer, int step, std::int32_t value,
+                    StepWrite discipline = StepWrite::skipping) noexcept;
+
+    // The steps of one pattern in one layer, as the window and the render loop
+    // would see them.
+    [[nodiscard]] StepRow stepRow (int pattern, int layer) const noexcept;
+
+    // Every slot on the machine-wide default route: series chain A when the
+    // "Default Routing Path" option is "Series", otherwise parallel.
+    void applyDefaultRoute() noexcept;
 
     // The pattern speed (0 "1/2", 1 "1/4", 2 "1/8") and the step clock's timing
     // pair, which follows even when the sequencer write is skipped.
@@ -110,8 +129,7 @@ public:
     std::array<std::mutex, numSlots> envelopeRebuildLocks; // control threads only
 
     std::atomic<int> initialised{0};
-    std::atomic<int> reloadInProgress{0};
-    std::atomic<int> resyncHold{0};
+    ReloadCounters reload;
 
 private:
     static std::size_t checkedSlot (int s) noexcept

@@ -7,6 +7,7 @@
 
 #include "kernels/KernelCatalogue.h"
 #include "params/ParameterApplier.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 #include "params/ParameterReadBack.h"
 
@@ -21,6 +22,7 @@ SkiptorAudioProcessor::SkiptorAudioProcessor()
       globalSettings (model->globalOptions, gatevox::sharedFolder())
 {
     globalSettings.load();
+    model->applyDefaultRoute();
 
     gatevox::refreshParameterValues (*model);
     for (std::size_t index = 0; index < blankValues.size(); ++index)
@@ -40,13 +42,41 @@ float SkiptorAudioProcessor::blankValue (int index) const noexcept
     return blankValues[static_cast<std::size_t> (std::clamp (index, 0, gatevox::numAutomationParameters - 1))];
 }
 
-void SkiptorAudioProcessor::publishModelToHost (bool notifyEachParameter)
+// A load is not a performance: no host may record it as automation.
+// - VST2 hosts read every value again after the display update; a value sent
+//   to them would be recorded (audioMasterAutomate), so none is.
+// - VST3 hosts read every value again after a state restore. After a window
+//   load, JUCE's wrapper offers no message that says "values changed" short
+//   of an edit; a value sent from outside the message thread reaches the host
+//   as the processor's output parameter change instead, with no edit and no
+//   gesture, so the rebuild worker's thread sends them.
+// - LV2 hosts learn only the values they are sent, as patch:Set messages,
+//   which carry no gesture.
+void SkiptorAudioProcessor::publishModelToHost (LoadOrigin origin)
 {
     gatevox::refreshParameterValues (*model);
-    if (notifyEachParameter)
-        for (auto* parameter : getParameters())
-            parameter->sendValueChangedMessageToListeners (parameter->getValue());
+    if (wrapperType == wrapperType_LV2)
+        tellHostEveryValue();
+    else if (wrapperType == wrapperType_VST3 && origin == LoadOrigin::window)
+        loadNoticesWaiting.store (true, std::memory_order_release);
     updateHostDisplay (ChangeDetails().withParameterInfoChanged (true));
+}
+
+void SkiptorAudioProcessor::tellHostEveryValue()
+{
+    for (auto* parameter : getParameters())
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
+}
+
+void SkiptorAudioProcessor::tellHostEditedValue (int index)
+{
+    auto* parameter = getParameters()[index];
+    if (parameter == nullptr)
+        return;
+    model->parameterValues[static_cast<std::size_t> (index)] = gatevox::reportedParameterValue (*model, index);
+    parameter->beginChangeGesture();
+    parameter->sendValueChangedMessageToListeners (parameter->getValue());
+    parameter->endChangeGesture();
 }
 
 void SkiptorAudioProcessor::publishDependents (int index)
@@ -73,6 +103,8 @@ void SkiptorAudioProcessor::publishDependents (int index)
 
 void SkiptorAudioProcessor::forwardHostNotices()
 {
+    if (loadNoticesWaiting.exchange (false, std::memory_order_acquire))
+        tellHostEveryValue();
     if (hostDisplayStale.load (std::memory_order_relaxed) || parameterNoticesWaiting.load (std::memory_order_relaxed))
         triggerAsyncUpdate();
 }
@@ -90,8 +122,12 @@ void SkiptorAudioProcessor::handleAsyncUpdate()
 
 void SkiptorAudioProcessor::resetToBlank()
 {
-    model->reset();
-    publishModelToHost (true);
+    {
+        gatevox::ReloadScope reload (model->reload);
+        model->reset();
+        reload.finish();
+    }
+    publishModelToHost (LoadOrigin::window);
 }
 
 void SkiptorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
@@ -102,9 +138,7 @@ void SkiptorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 void SkiptorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     gatevox::restoreHostStateBlock (*model, data, sizeInBytes);
-    // VST2 and VST3 hosts read every value again after a restore; JUCE's LV2
-    // wrapper passes on only the values it is told of.
-    publishModelToHost (wrapperType == wrapperType_LV2);
+    publishModelToHost (LoadOrigin::host);
 }
 
 gatevox::PresetResult SkiptorAudioProcessor::savePreset (const juce::String& name)
@@ -116,7 +150,7 @@ gatevox::PresetResult SkiptorAudioProcessor::loadPreset (const juce::String& nam
 {
     const auto result = gatevox::loadPreset (*model, gatevox::defaultPresetFolder(), name, editorLock);
     if (result == gatevox::PresetResult::done)
-        publishModelToHost (true);
+        publishModelToHost (LoadOrigin::window);
     return result;
 }
 
@@ -143,16 +177,48 @@ void SkiptorAudioProcessor::setParameterNotifyingHost (int index, float value)
         parameter->setValueNotifyingHost (value);
 }
 
-void SkiptorAudioProcessor::chooseKernel (int s, const juce::String& kernelName)
+void SkiptorAudioProcessor::chooseKernel (int s, int kernelId)
 {
-    const int slot = std::clamp (s, 0, gatevox::numSlots - 1);
-    // A name outside the catalogue runs as "BYPASS", and loads nothing.
-    const int found = gatevox::kernelIdOfName (kernelName.toStdString());
-    const int id = found < 0 ? gatevox::kernelId::bypass : found;
-    model->slot (slot).ints.waitingWrite (gatevox::SlotSettings::kernelId, id);
-    const auto name = gatevox::kernelNameOfId (id);
+    using namespace gatevox;
+    const int slot = std::clamp (s, 0, numSlots - 1);
+    const int id = kernelId >= 0 && kernelId < numKernels ? kernelId : kernelId::bypass;
+
+    // "BYPASS" reads no parameter: while the store holds neither the old
+    // kernel's values nor yet all of the new one's, no kernel reads it.
+    model->slot (slot).ints.waitingWrite (SlotSettings::kernelId, kernelId::bypass);
+    const auto name = kernelNameOfId (id);
     kernelDefaults[static_cast<std::size_t> (slot)].load (model->kernelParams (slot),
                                                           juce::String (name.data(), name.size()));
+    setParameterNotifyingHost (parameterIndexOf ({.family = ParameterFamily::kernel, .slot = slot}),
+                               kernelParameterOf (id));
+}
+
+void SkiptorAudioProcessor::editSteps (int pattern, int layer, const gatevox::StepRow& row)
+{
+    using namespace gatevox;
+    const auto& ints = model->sequencer.ints;
+    const bool selected = pattern == ints.read (SequencerState::pattern) && layer == ints.read (SequencerState::layer);
+
+    std::array<bool, numSteps> changed{};
+    for (int step = 0; step < numSteps; ++step)
+    {
+        const auto value = row[static_cast<std::size_t> (step)];
+        if (model->steps.read (pattern, layer, step) == value && model->stepMirror.read (layer, pattern, step) == value)
+            continue;
+        model->writeStep (pattern, layer, step, value, ProcessorModel::StepWrite::waiting);
+        changed[static_cast<std::size_t> (step)] = true;
+    }
+
+    // "Step N" addresses the selected pattern and layer only.
+    if (selected)
+        for (int step = 0; step < numSteps; ++step)
+            if (changed[static_cast<std::size_t> (step)])
+                tellHostEditedValue (parameterIndexOf ({.family = ParameterFamily::step, .step = step}));
+}
+
+void SkiptorAudioProcessor::followPattern (int pattern)
+{
+    setParameterFromHost (gatevox::parameterIndex::selectedPattern, gatevox::patternParameterOf (pattern));
 }
 
 const juce::String SkiptorAudioProcessor::getInputChannelName (int channelIndex) const

@@ -59,9 +59,22 @@ public:
     // Puts the model back to the blank state ("<Blank>" in the preset list).
     void resetToBlank();
 
-    // The editor's kernel choice for slot s: the kernel by name, with its
-    // default parameter values and ranges. Off the audio thread.
-    void chooseKernel (int s, const juce::String& kernelName);
+    // The window's kernel choice for slot s: the kernel's default parameter
+    // values and ranges fill the slot's store while the slot runs no kernel,
+    // then the kernel is published and the host told of it. An id outside the
+    // catalogue runs as "BYPASS". Message thread.
+    void chooseKernel (int s, int kernelId);
+
+    // The window's step edits: the row becomes the steps of (pattern, layer)
+    // at once, in the grid the render loop plays and in the one that is saved,
+    // and the host is told every "Step N" value that changed when they are
+    // the selected pattern and layer, each as one gesture. Message thread.
+    void editSteps (int pattern, int layer, const gatevox::StepRow& row);
+
+    // The window following the playing pattern: the selected pattern changes
+    // as a host write would change it, which the host shows but does not
+    // record.
+    void followPattern (int pattern);
 
     // The editor's road for a parameter change: the same as host automation,
     // and the host is told, so that it records the change.
@@ -87,11 +100,19 @@ public:
 private:
     [[nodiscard]] std::optional<gatevox::HostPosition> hostPosition (int numSamples);
 
-    // After the model changed other than through a parameter: every parameter
-    // reads back the model's value and the host is told to show it again;
-    // with `notifyEachParameter`, every value also goes to the host as a
-    // parameter change (the road by which VST3 and LV2 hosts learn values).
-    void publishModelToHost (bool notifyEachParameter);
+    // Who loaded the model: the host (a state restore) or the window (a
+    // preset or "<Blank>").
+    enum class LoadOrigin
+    {
+        host,
+        window
+    };
+
+    // After a load: every parameter reads back the model's value and each
+    // host learns it without an automation gesture (see the .cpp).
+    void publishModelToHost (LoadOrigin origin);
+    void tellHostEveryValue();
+    void tellHostEditedValue (int index);
     // A host write changed other parameters' values: the rebuild worker's poll
     // has the message thread tell the host.
     void publishDependents (int index);
@@ -104,6 +125,7 @@ private:
     std::array<float, gatevox::numAutomationParameters> blankValues{};
     std::atomic<bool> hostDisplayStale{false};
     std::atomic<bool> parameterNoticesWaiting{false};
+    std::atomic<bool> loadNoticesWaiting{false};
     std::array<std::atomic<bool>, gatevox::numAutomationParameters> parameterNoticeWaiting{};
     SkiptorRebuildWorker rebuildWorker{*model, [this] { forwardHostNotices(); }};
     std::array<gatevox::KernelDefaultsLoader, gatevox::numSlotRecords> kernelDefaults;

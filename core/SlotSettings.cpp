@@ -29,12 +29,7 @@ void SlotSettings::reset (float tempo) noexcept
         floats.waitingWrite (knobValue1 + k, 0.0f);
     }
 
-    for (std::size_t m = 0; m < numLoadMarkers; ++m)
-        loadMarkers.waitingWrite (m, 0);
     nextPosition = 0;
-
-    while (kernelRefreshCount.load() > 0)
-        kernelRefreshCount.fetch_sub (1);
 }
 
 } // namespace gatevox

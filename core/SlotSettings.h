@@ -56,13 +56,10 @@ struct SlotSettings
     };
 
     static constexpr std::size_t numKnobs = 4;
-    static constexpr std::size_t numLoadMarkers = 2;
 
     GuardedBlock<std::int32_t, intCount> ints;
     GuardedBlock<float, floatCount> floats;
-    GuardedBlock<std::uint8_t, numLoadMarkers> loadMarkers;
     RelaxedAtomic<std::int32_t> nextPosition{0}; // LFO read position of the next sample
-    std::atomic<std::int32_t> kernelRefreshCount{0};
 
     // Gives every field that has a reset value that value; the reserved float 4
     // follows the tempo at this moment.

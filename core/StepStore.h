@@ -10,6 +10,9 @@
 namespace gatevox
 {
 
+// The sixteen step values of one pattern in one layer.
+using StepRow = std::array<std::int32_t, numSteps>;
+
 // The step grid the editor, the step parameters and the files edit, arranged
 // [pattern][layer][step]; a guarded block written with the skipping write.
 class StepStore
@@ -30,6 +33,13 @@ public:
     bool write (int pattern, int layer, int step, std::int32_t value) noexcept
     {
         return steps.skippingWrite (indexOf (pattern, layer, step), value);
+    }
+
+    // Waits for another writer to finish instead of dropping the value; never
+    // on the audio thread.
+    void waitingWrite (int pattern, int layer, int step, std::int32_t value) noexcept
+    {
+        steps.waitingWrite (indexOf (pattern, layer, step), value);
     }
 
     void fill (std::int32_t value) noexcept { steps.fill (value); }

@@ -5,6 +5,7 @@
 #include "editor/EnvelopeDestinations.h"
 #include "editor/Images.h"
 #include "editor/ValueChange.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 
 #include <cmath>
@@ -123,10 +124,10 @@ void EnvelopeTab::sliderValueChanged (juce::Slider* slider)
             if (slider == &knobs[static_cast<std::size_t> (g)][static_cast<std::size_t> (k)])
             {
                 const auto value = static_cast<float> (slider->getValue());
-                processor.setParameterNotifyingHost (parameterIndex::envelopeKnob +
-                                                         numEnvelopeSegments * knobsPerSegment * slotIndex +
-                                                         numEnvelopeSegments * k + g,
-                                                     value);
+                processor.setParameterNotifyingHost (
+                    parameterIndexOf (
+                        {.family = ParameterFamily::envelopeKnob, .slot = slotIndex, .knob = k, .segment = g}),
+                    value);
                 preview.setKnob (g, k, value);
             }
 }
@@ -134,15 +135,17 @@ void EnvelopeTab::sliderValueChanged (juce::Slider* slider)
 void EnvelopeTab::buttonClicked (juce::Button* button)
 {
     if (button == &enable)
-        processor.setParameterNotifyingHost (parameterIndex::envelopeOn + slotIndex,
-                                             enable.getToggleState() ? 1.0f : 0.0f);
+        processor.setParameterNotifyingHost (
+            parameterIndexOf ({.family = ParameterFamily::envelopeOn, .slot = slotIndex}),
+            enable.getToggleState() ? 1.0f : 0.0f);
 }
 
 void EnvelopeTab::comboBoxChanged (juce::ComboBox* box)
 {
     if (box == &destinationBox)
-        processor.setParameterNotifyingHost (parameterIndex::envelopeDestination + slotIndex,
-                                             envelopeDestinationValue (destinationBox.getSelectedId()));
+        processor.setParameterNotifyingHost (
+            parameterIndexOf ({.family = ParameterFamily::envelopeDestination, .slot = slotIndex}),
+            envelopeDestinationParameterOf (destinationBox.getSelectedId()));
 }
 
 } // namespace gatevox

@@ -29,12 +29,12 @@ MainGUI::MainGUI (SkiptorAudioProcessor& p, PresetAccess presetAccess)
     setLookAndFeel (feel.get());
     buildTabs();
     strip.setTooltip ("Right-clicking on a step will set it using the last setting");
+    strip.onKeyClicked = [this] (int index, bool rightClick) { clickStepKey (index, rightClick); };
     addAndMakeVisible (strip);
     buildControls();
     background = images::windowBackground();
 
     stepEditing.showSelectedSteps();
-    pasteButton.setVisible (false);
     drawTool.setToggleState (true, juce::dontSendNotification);
     refreshPresetList ("Default");
     presetBox.setText (PresetShelf::blankName, juce::dontSendNotification);
@@ -169,8 +169,8 @@ void MainGUI::resized()
     saveButton.setBounds (layout::saveButton);
 
     resetButton.setBounds (layout::resetButton);
-    copyButton.setBounds (layout::copyPasteButton);
-    pasteButton.setBounds (layout::copyPasteButton);
+    copyButton.setBounds (layout::copyButton);
+    pasteButton.setBounds (layout::pasteButton);
     fillButton.setBounds (layout::fillButton);
     drawTool.setBounds (layout::drawTool);
     deleteTool.setBounds (layout::deleteTool);

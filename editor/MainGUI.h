@@ -20,9 +20,9 @@ class SettingComponent;
 
 // The plug-in window, 800 x 500: the slot pages and the settings page in a
 // tab panel, the step strip with its lights, the pattern, layer, tool and
-// preset controls and the master knobs. User actions reach the processor as
-// parameter changes the host records; a 200 ms timer copies the processor's
-// state back into the controls without notification.
+// preset controls and the master knobs. User actions reach the processor
+// through its operations, which tell the host what to record; a 200 ms timer
+// only shows the processor's state, without notification.
 class MainGUI final : public juce::AudioProcessorEditor,
                       public juce::ComboBox::Listener,
                       public juce::Slider::Listener,
@@ -60,14 +60,13 @@ private:
     void choosePatternFromBox (juce::ComboBox& box);
     void chooseLayer (int layer);
     void chooseTool (SequencerButtons::Tool tool);
+    void clickStepKey (int index, bool rightClick);
     void showCopyMenu();
-    void showPasteInsteadOfCopy (bool paste);
     void loadPreset();
     void savePreset();
 
-    // The timer's steps after the step edits are pushed.
-    void refreshSlotPages (int currentTab);
-    [[nodiscard]] float currentTempo() const;
+    // The timer's steps.
+    void refreshSlotPages (int currentTab, bool resyncing);
     void showSequencerState();
     void passSnapStep (int currentTab, float tempo);
     [[nodiscard]] int followPlayingPattern (int selectedPattern);
@@ -76,9 +75,10 @@ private:
     SkiptorAudioProcessor& audioProcessor;
     InstalledFeel feel;
 
+    juce::TooltipWindow tooltips{this};
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
     std::array<SettingComponent*, numSlots> slotPages{};
-    SequencerButtons strip{audioProcessor, tabs};
+    SequencerButtons strip{audioProcessor};
 
     juce::ComboBox selectedPatternBox;
     juce::ComboBox patternCountBox;

@@ -2,7 +2,7 @@
 #include "editor/MainGUI.h"
 
 #include "core/SkiptorAudioProcessor.h"
-#include "editor/StepValues.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 
 namespace gatevox
@@ -23,10 +23,7 @@ void MainGUI::buttonClicked (juce::Button* button)
     else if (button == &copyButton)
         showCopyMenu();
     else if (button == &pasteButton)
-    {
         stepEditing.paste();
-        showPasteInsteadOfCopy (false);
-    }
     else if (button == &fillButton)
         stepEditing.fillEmptySteps();
     else if (button == &drawTool)
@@ -49,15 +46,13 @@ void MainGUI::comboBoxChanged (juce::ComboBox* box)
     const int id = box->getSelectedId();
     if (box == &selectedPatternBox)
     {
-        audioProcessor.setParameterNotifyingHost (parameterIndex::selectedPattern, patternParameterValue (id - 1));
+        audioProcessor.setParameterNotifyingHost (parameterIndex::selectedPattern, patternParameterOf (id - 1));
         stepEditing.showSteps (std::max (id - 1, 0), stepEditing.currentLayer());
     }
     else if (box == &patternCountBox)
-        audioProcessor.setParameterNotifyingHost (parameterIndex::patternCount, patternParameterValue (id - 1));
+        audioProcessor.setParameterNotifyingHost (parameterIndex::patternCount, patternParameterOf (id - 1));
     else if (box == &patternSpeedBox)
-        audioProcessor.setParameterNotifyingHost (
-            parameterIndex::patternSpeed,
-            id < 2 ? 0.0f : static_cast<float> (id - 1) / static_cast<float> (box->getNumItems()));
+        audioProcessor.setParameterNotifyingHost (parameterIndex::patternSpeed, patternSpeedParameterOf (id - 1));
 }
 
 void MainGUI::sliderValueChanged (juce::Slider* slider)
@@ -73,7 +68,7 @@ void MainGUI::chooseLayer (int layer)
 {
     for (std::size_t k = 0; k < layerButtons.size(); ++k)
         layerButtons[k].setToggleState (static_cast<int> (k) == layer, juce::dontSendNotification);
-    audioProcessor.setParameterNotifyingHost (parameterIndex::layer, layerParameterValue (layer));
+    audioProcessor.setParameterNotifyingHost (parameterIndex::layer, layerParameterOf (layer));
     stepEditing.showSteps (stepEditing.selectedPattern(), layer);
 }
 
@@ -84,6 +79,16 @@ void MainGUI::chooseTool (SequencerButtons::Tool tool)
     deleteTool.setToggleState (tool == SequencerButtons::Tool::erase, juce::dontSendNotification);
 }
 
+void MainGUI::clickStepKey (int index, bool rightClick)
+{
+    const int drawn = stepEditing.clickKey (index, rightClick);
+
+    // Effect auto-select: the drawn slot's page comes to the front.
+    const juce::ScopedLock lock (audioProcessor.getEditorLock());
+    if (drawn > 0 && audioProcessor.getModel().globalOptions.read (GlobalOptions::effectAutoSelect) == 1)
+        tabs.setCurrentTabIndex (drawn - 1, true);
+}
+
 void MainGUI::showCopyMenu()
 {
     juce::PopupMenu menu;
@@ -91,24 +96,16 @@ void MainGUI::showCopyMenu()
     menu.addItem (copyPattern, "Copy Pattern");
     menu.addItem (copyPatternAllLayers, "Copy Pattern (All Layers)");
 
-    // Dismissing the menu copies nothing.
+    // Dismissing the menu copies nothing; a copy replaces the clipboard.
     const juce::Component::SafePointer<MainGUI> self (this);
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&copyButton),
                         [self] (int item)
                         {
-                            if (self == nullptr || item == 0)
-                                return;
-                            self->stepEditing.copy (item == copyPatternAllLayers ? PatternClipboard::Mode::allLayers
-                                                                                 : PatternClipboard::Mode::oneLayer);
-                            self->showPasteInsteadOfCopy (true);
+                            if (self != nullptr && item != 0)
+                                self->stepEditing.copy (item == copyPatternAllLayers
+                                                            ? PatternClipboard::Mode::allLayers
+                                                            : PatternClipboard::Mode::oneLayer);
                         });
-}
-
-// Copy and Paste share one place: a copy waits for its paste.
-void MainGUI::showPasteInsteadOfCopy (bool paste)
-{
-    copyButton.setVisible (!paste);
-    pasteButton.setVisible (paste);
 }
 
 void MainGUI::loadPreset()

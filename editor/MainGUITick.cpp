@@ -1,68 +1,38 @@
-// The window's 200 ms timer: it pushes the strip's edits to the processor and
-// copies the processor's state into the controls, without notification.
+// The window's 200 ms timer: it shows the processor's state in the controls,
+// without notification, and sends nothing the host would record.
 #include "editor/MainGUI.h"
 
 #include "core/SkiptorAudioProcessor.h"
 #include "editor/SettingComponent.h"
 #include "editor/SnapInterval.h"
-#include "editor/StepValues.h"
-#include "params/ParameterLayout.h"
-
-#include <cmath>
 
 namespace gatevox
 {
-namespace
-{
-constexpr float fallbackTempo = 120.0f; // beats per minute while neither processor nor host knows one
-
-} // namespace
 
 void MainGUI::timerCallback()
 {
     auto& model = audioProcessor.getModel();
-    // A load or a kernel change is rewriting the model: wait for the next tick.
-    if (model.reloadInProgress.load() > 0)
+    // A load is rewriting the model: wait for the next tick.
+    if (model.reload.inProgress.load() > 0)
         return;
 
-    // After a load or a restore the strip still shows the steps from before:
-    // it takes the loaded ones instead of sending its own over them.
-    if (model.resyncHold.load() > 0)
-        stepEditing.showSelectedSteps();
-    else
-        stepEditing.pushStepEdits();
-
+    // A load that lands during this tick is shown by the next one.
+    const ResyncSnapshot resync (model.reload);
     const int currentTab = tabs.getCurrentTabIndex();
-    refreshSlotPages (currentTab);
-    const float tempo = currentTempo();
+    refreshSlotPages (currentTab, resync.resyncing());
     showSequencerState();
-    passSnapStep (currentTab, tempo);
-    showPlayingStep (followPlayingPattern (model.sequencer.ints.read (SequencerState::pattern)));
+    passSnapStep (currentTab, model.transport.knownTempo());
+
+    const int shownPattern = followPlayingPattern (stepEditing.selectedPattern());
+    stepEditing.showSteps (shownPattern, stepEditing.currentLayer());
+    showPlayingStep (shownPattern);
     model.sequencer.ints.skippingWrite (SequencerState::selectedEffect, currentTab);
 }
 
-void MainGUI::refreshSlotPages (int currentTab)
+void MainGUI::refreshSlotPages (int currentTab, bool resyncing)
 {
-    auto& model = audioProcessor.getModel();
     for (int slot = 0; slot < numSlots; ++slot)
-    {
-        const auto& floats = model.slot (slot).floats;
-        getSlotPage (slot).refresh (
-            currentTab, {model.slot (slot).ints.read (SlotSettings::waveform), floats.read (SlotSettings::phase),
-                         floats.read (SlotSettings::lfoFrequency), floats.read (SlotSettings::snapIntervalNormalised)});
-    }
-}
-
-float MainGUI::currentTempo() const
-{
-    const float tempo = audioProcessor.getModel().transport.tempo;
-    if (!std::isnan (tempo) && std::abs (tempo) >= 1e-7f)
-        return tempo;
-
-    if (auto* playHead = audioProcessor.getPlayHead())
-        if (const auto position = playHead->getPosition())
-            return static_cast<float> (position->getBpm().orFallback (fallbackTempo));
-    return fallbackTempo;
+        getSlotPage (slot).refresh (currentTab, resyncing);
 }
 
 void MainGUI::showSequencerState()
@@ -85,26 +55,26 @@ void MainGUI::showSequencerState()
 
 void MainGUI::passSnapStep (int currentTab, float tempo)
 {
-    if (std::isnan (tempo) || currentTab < 0 || currentTab >= numSlots)
+    if (currentTab < 0 || currentTab >= numSlots)
         return;
 
-    const auto& ints = audioProcessor.getModel().slot (currentTab).ints;
-    if (ints.read (SlotSettings::snapOn) == 0)
-        return;
-
-    const float divisions = snapInterval::divisions (ints.read (SlotSettings::snapInterval));
-    getSlotPage (currentTab).setSnapStep (tempo / 60.0f / divisions, divisions);
+    const auto& slot = audioProcessor.getModel().slot (currentTab);
+    if (slot.ints.read (SlotSettings::snapOn) != 0)
+        getSlotPage (currentTab)
+            .setSnapStep (snapInterval::step (tempo, slot.floats.read (SlotSettings::snapIntervalNormalised)));
 }
 
+// With "Pattern Switches with Song Position" on, the window shows the playing
+// pattern: the selected pattern follows it as a host write would, so hosts
+// show it but record nothing.
 int MainGUI::followPlayingPattern (int selectedPattern)
 {
     auto& model = audioProcessor.getModel();
-    const int playing = model.sequencer.ints.read (SequencerState::playPattern);
+    const int playing = std::clamp (model.sequencer.ints.read (SequencerState::playPattern), 0, numPatterns - 1);
     if (playing == selectedPattern || model.globalOptions.read (GlobalOptions::patternFollowsSongPosition) != 1)
         return selectedPattern;
 
-    audioProcessor.setParameterNotifyingHost (parameterIndex::selectedPattern, patternParameterValue (playing));
-    stepEditing.showSteps (playing, stepEditing.currentLayer());
+    audioProcessor.followPattern (playing);
     return playing;
 }
 

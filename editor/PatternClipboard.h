@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/ProcessorModel.h"
-
-#include <array>
+#include "core/StepStore.h"
 
 namespace gatevox
 {
 
 // The window's pattern clipboard: the steps of one layer (row 0) or of all
-// four layers of a pattern. Pasting writes the processor's step grids
-// directly, without telling the host.
+// four layers of a pattern.
 class PatternClipboard
 {
 public:
@@ -19,23 +16,22 @@ public:
         allLayers = 2
     };
 
-    using Row = std::array<std::int32_t, numSteps>;
-
     // The window's start: every row holds the steps of this pattern's layer.
     void holdInEveryRow (const StepStore& steps, int pattern, int layer) noexcept;
 
+    // A copy replaces whatever the clipboard held.
     void copy (const StepStore& steps, int pattern, int layer, Mode mode) noexcept;
 
-    // Writes the rows into the pattern: row 0 into the layer (one layer), or
-    // row r into layer r (all layers) with the given layer written last.
-    void paste (ProcessorModel& model, int pattern, int layer) const noexcept;
+    [[nodiscard]] Mode mode() const noexcept { return copyMode; }
+
+    // What a paste writes into layer `target`: row 0 when one layer was
+    // copied (it goes into the shown layer only), else row `target`.
+    [[nodiscard]] const StepRow& rowFor (int target) const noexcept;
 
 private:
-    [[nodiscard]] const Row& row (int r) const noexcept;
     void copyRow (const StepStore& steps, int pattern, int layer, int r) noexcept;
-    void pasteRow (ProcessorModel& model, int pattern, int layer, int r) const noexcept;
 
-    std::array<Row, numLayers> rows{};
+    std::array<StepRow, numLayers> rows{};
     Mode copyMode = Mode::oneLayer;
 };
 

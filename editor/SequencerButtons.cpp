@@ -2,8 +2,6 @@
 
 #include "core/SkiptorAudioProcessor.h"
 #include "editor/Images.h"
-#include "editor/StepValues.h"
-#include "params/ParameterLayout.h"
 
 namespace gatevox
 {
@@ -22,8 +20,7 @@ constexpr int keyY = 10;
 }
 } // namespace
 
-SequencerButtons::SequencerButtons (SkiptorAudioProcessor& owner, juce::TabbedComponent& tabPanel)
-    : processor (owner), tabs (tabPanel)
+SequencerButtons::SequencerButtons (SkiptorAudioProcessor& owner) : processor (owner)
 {
     for (int index = 1; index <= numKeys; ++index)
     {
@@ -55,12 +52,6 @@ sequencerTick& SequencerButtons::keyAt (int index) noexcept
     return *keys[static_cast<std::size_t> (std::clamp (index, 1, numKeys) - 1)];
 }
 
-void SequencerButtons::sendStep (int index, int stripValue)
-{
-    if (isKeyIndex (index))
-        processor.setParameterNotifyingHost (parameterIndex::step + index - 1, stepParameterValue (stripValue));
-}
-
 void SequencerButtons::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (stripColour));
@@ -77,38 +68,8 @@ void SequencerButtons::resized()
 
 void SequencerButtons::keyClicked (sequencerTick& key)
 {
-    if (tool == Tool::erase)
-        eraseStep (key);
-    else
-        drawStep (key);
-}
-
-void SequencerButtons::eraseStep (sequencerTick& key)
-{
-    key.setStripValue (emptyStripValue);
-
-    const juce::ScopedLock lock (processor.getEditorLock());
-    auto& model = processor.getModel();
-    const auto pattern = model.sequencer.ints.read (SequencerState::pattern);
-    const auto layer = model.sequencer.ints.read (SequencerState::layer);
-    model.writeStep (pattern, layer, key.getStepIndex() - 1, emptyStep);
-    sendStep (key.getStepIndex(), emptyStripValue);
-}
-
-void SequencerButtons::drawStep (sequencerTick& key)
-{
-    // A right-click repeats the last left-click: it starts from the value that
-    // click started from.
-    const int before = key.wasRightClicked() ? lastSetting : key.getStripValue();
-    lastSetting = before;
-    const int drawn = nextStripValue (before);
-
-    {
-        const juce::ScopedLock lock (processor.getEditorLock());
-        if (processor.getModel().globalOptions.read (GlobalOptions::effectAutoSelect) == 1)
-            tabs.setCurrentTabIndex (drawn - 1, true);
-    }
-    key.setStripValue (drawn);
+    if (onKeyClicked)
+        onKeyClicked (key.getStepIndex(), key.wasRightClicked());
 }
 
 } // namespace gatevox

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class SkiptorAudioProcessor;
@@ -13,10 +14,9 @@ namespace gatevox
 {
 
 // The strip of sixteen step keys with which the user writes the steps of the
-// selected pattern in the current layer. The keys are a view the window fills
-// from the processor; a draw-mode click only changes the key (the window's
-// timer sends it on), a delete-mode click empties the step in the processor
-// at once.
+// selected pattern in the current layer. The keys only show what the window
+// fills them with from the processor; a click is handed to the window, which
+// writes the step by the strip's tool.
 class SequencerButtons final : public juce::Component, public juce::SettableTooltipClient
 {
 public:
@@ -30,9 +30,7 @@ public:
     static constexpr int height = 54;
     static constexpr int numKeys = 16;
 
-    // tabs: the window's tab panel, brought to the drawn slot's page when the
-    // effect auto-select option is on.
-    SequencerButtons (SkiptorAudioProcessor& processor, juce::TabbedComponent& tabs);
+    explicit SequencerButtons (SkiptorAudioProcessor& processor);
     ~SequencerButtons() override;
 
     // Key index 1-16 to a strip value 1-6, under the editor lock; an index
@@ -42,14 +40,17 @@ public:
     [[nodiscard]] int getKey (int index) const noexcept;
     [[nodiscard]] sequencerTick& keyAt (int index) noexcept;
 
-    // Sends step parameter "Step <index>" for a strip value, telling the host.
-    void sendStep (int index, int stripValue);
-
     void setTool (Tool t) noexcept { tool = t; }
+    [[nodiscard]] Tool getTool() const noexcept { return tool; }
 
     // The strip value a key had before the last left-click in draw mode; what
     // a right-click and Fill repeat.
     [[nodiscard]] int getLastSetting() const noexcept { return lastSetting; }
+    void setLastSetting (int stripValue) noexcept { lastSetting = stripValue; }
+
+    // Called with the key's index (1-16) and whether the right button made
+    // the click.
+    std::function<void (int index, bool rightClick)> onKeyClicked;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -58,11 +59,7 @@ public:
     void keyClicked (sequencerTick& key);
 
 private:
-    void eraseStep (sequencerTick& key);
-    void drawStep (sequencerTick& key);
-
     SkiptorAudioProcessor& processor;
-    juce::TabbedComponent& tabs;
     Tool tool = Tool::draw;
     int lastSetting = 1;
     std::array<std::unique_ptr<sequencerTick>, numKeys> keys;

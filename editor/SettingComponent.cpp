@@ -5,6 +5,7 @@
 #include "editor/Images.h"
 #include "editor/SnapInterval.h"
 #include "editor/ValueChange.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 
 #include <cmath>
@@ -52,14 +53,11 @@ constexpr float shapeLabelFontHeight = 12.9f;
 const juce::StringArray waveformNames{"Sine",        "Triangle",    "Saw",         "Inverse Saw", "Square",
                                       "Waveform #1", "Waveform #2", "Waveform #3", "Waveform #4", "Waveform #5",
                                       "Waveform #6", "Waveform #7", "Waveform #8"};
-const juce::StringArray snapIntervalNames{"1/2", "1/2(3)", "1/4", "1/4(3)", "1/8"};
-
 constexpr double knobStep = 1.0 / 1024.0;
-constexpr double maxFrequency = 20.0;
+constexpr double maxFrequency = maxLfoFrequency;
 constexpr double minFloor = 0.0125;
 constexpr double phaseLimit = 6.28;
 constexpr double twoPi = 6.2831853;
-constexpr float fallbackTempo = 120.0f;
 
 // Waveforms whose shape takes a duty cycle, and those that also take a floor.
 [[nodiscard]] bool takesDuty (std::int32_t w) noexcept
@@ -100,8 +98,9 @@ void SettingComponent::buildControls()
 {
     controlStyle::choiceBox (waveformBox, "Sine");
     waveformBox.addItemList (waveformNames, 1);
-    controlStyle::choiceBox (snapIntervalBox, "1/4");
-    snapIntervalBox.addItemList (snapIntervalNames, 1);
+    controlStyle::choiceBox (snapIntervalBox, snapInterval::choices[snapInterval::shownWhenNoChoice - 1].name);
+    for (int id = 1; id <= snapInterval::numChoices; ++id)
+        snapIntervalBox.addItem (snapInterval::choices[static_cast<std::size_t> (id - 1)].name, id);
     for (auto* box : {&waveformBox, &snapIntervalBox})
     {
         box->addListener (this);
@@ -143,7 +142,7 @@ void SettingComponent::buildControls()
     barSlider (phase, -phaseLimit, phaseLimit, 0.0);
     phase.setColour (juce::Slider::textBoxTextColourId, valueText);
     phase.setColour (juce::Slider::textBoxOutlineColourId, phaseOutline);
-    for (auto* slider : {&frequency, &phase})
+    for (auto* slider : std::initializer_list<juce::Slider*>{&frequency, &phase})
     {
         slider->setTextBoxStyle (juce::Slider::TextBoxLeft, false, 80, 20);
         // Hz and radians read to a hundredth; typing keeps the full value.
@@ -161,15 +160,11 @@ void SettingComponent::showInitialValues()
 {
     const auto& slot = processor.getModel().slot (slotIndex);
     duty.setValue (slot.floats.read (SlotSettings::dutyCycle), juce::dontSendNotification);
-    frequency.setValue (maxFrequency * static_cast<double> (slot.floats.read (SlotSettings::lfoRate)),
-                        juce::dontSendNotification);
-    phase.setValue (twoPi * static_cast<double> (slot.floats.read (SlotSettings::phase)), juce::dontSendNotification);
+    showReadout();
     snap.setToggleState (slot.ints.read (SlotSettings::snapOn) != 0, juce::dontSendNotification);
     if (snap.getToggleState())
-    {
-        const float tempo = processor.getModel().transport.tempo;
-        snapFrequency (tempo / 60.0f / snapInterval::divisions (slot.ints.read (SlotSettings::snapInterval)));
-    }
+        setSnapStep (snapInterval::step (processor.getModel().transport.knownTempo(),
+                                         slot.floats.read (SlotSettings::snapIntervalNormalised)));
 }
 
 void SettingComponent::resized()
@@ -202,12 +197,10 @@ void SettingComponent::paint (juce::Graphics& g)
     g.drawImage (screen, screenArea);
 }
 
-void SettingComponent::refresh (int currentTab, const LfoReadout& lfo)
+void SettingComponent::refresh (int currentTab, bool resyncing)
 {
     auto& model = processor.getModel();
-    auto& hold = model.resyncHold;
-    const bool resyncing = hold.load() > 0;
-    showReadout (lfo);
+    showReadout();
 
     const auto& floats = model.slot (slotIndex).floats;
     if (slotIndex == currentTab || resyncing)
@@ -219,26 +212,20 @@ void SettingComponent::refresh (int currentTab, const LfoReadout& lfo)
     const float slotDuty = floats.read (SlotSettings::dutyCycle);
     if (differs (preview.shown.duty, slotDuty))
         repaintPreview ({preview.shown.phase, slotDuty, preview.shown.floor});
-
-    // Pages refresh in slot order, so by the last one every page has seen
-    // the loaded model.
-    if (slotIndex == numSlots - 1)
-        while (hold.load() > 0)
-            hold.fetch_sub (1);
 }
 
-void SettingComponent::showReadout (const LfoReadout& lfo)
+void SettingComponent::showReadout()
 {
-    lfoShown = lfo;
-    waveformBox.setSelectedId (std::clamp (lfo.waveformNumber, 0, waveformNames.size() - 1) + 1,
+    const auto& slot = processor.getModel().slot (slotIndex);
+    lfoShown = {slot.ints.read (SlotSettings::waveform), slot.floats.read (SlotSettings::phase),
+                slot.floats.read (SlotSettings::lfoFrequency), slot.floats.read (SlotSettings::snapIntervalNormalised)};
+    waveformBox.setSelectedId (std::clamp (lfoShown.waveformNumber, 0, waveformNames.size() - 1) + 1,
                                juce::dontSendNotification);
-    if (std::isfinite (lfo.phase))
-        phase.setValue (twoPi * static_cast<double> (lfo.phase), juce::dontSendNotification);
-    if (std::isfinite (lfo.frequencyHz))
-        frequency.setValue (lfo.frequencyHz, juce::dontSendNotification);
-    const int interval =
-        std::isfinite (lfo.snapInterval) ? static_cast<int> (std::clamp (5.0f * lfo.snapInterval, 0.0f, 5.0f)) : 0;
-    snapIntervalBox.setSelectedId (interval, juce::dontSendNotification);
+    if (std::isfinite (lfoShown.phase))
+        phase.setValue (twoPi * static_cast<double> (lfoShown.phase), juce::dontSendNotification);
+    if (std::isfinite (lfoShown.frequencyHz))
+        frequency.setValue (lfoShown.frequencyHz, juce::dontSendNotification);
+    snapIntervalBox.setSelectedId (snapInterval::choiceOfParameter (lfoShown.snapInterval), juce::dontSendNotification);
 }
 
 // The duty and floor controls of the slot's waveform, and the preview's
@@ -272,22 +259,14 @@ void SettingComponent::showShape()
         repaintPreview (now);
 
     snap.setToggleState (slot.ints.read (SlotSettings::snapOn) != 0, juce::dontSendNotification);
-    if (!snap.getToggleState())
-        frequency.setRange (0.0, maxFrequency, knobStep);
+    if (!snap.getToggleState() && frequency.getSnapStep() > 0.0)
+        setFrequencyGrid (0.0);
 }
 
-void SettingComponent::setSnapStep (float step, float)
+void SettingComponent::setSnapStep (float step)
 {
     if (snap.getToggleState())
-        snapFrequency (step);
-}
-
-void SettingComponent::snapFrequency (float step)
-{
-    if (!std::isfinite (step) || step <= 0.0f)
-        return;
-    const double a = step;
-    frequency.setRange (0.0, std::ceil (maxFrequency / a) * a, a);
+        setFrequencyGrid (step);
 }
 
 void SettingComponent::repaintPreview (WaveformPreview::Shown cache)
@@ -296,9 +275,9 @@ void SettingComponent::repaintPreview (WaveformPreview::Shown cache)
     preview.repaint();
 }
 
-void SettingComponent::sendParameter (int firstIndex, float value)
+void SettingComponent::sendParameter (ParameterFamily family, float value)
 {
-    processor.setParameterNotifyingHost (firstIndex + slotIndex, value);
+    processor.setParameterNotifyingHost (parameterIndexOf ({.family = family, .slot = slotIndex}), value);
 }
 
 void SettingComponent::comboBoxChanged (juce::ComboBox* box)
@@ -306,8 +285,7 @@ void SettingComponent::comboBoxChanged (juce::ComboBox* box)
     if (box == &waveformBox)
     {
         const int id = waveformBox.getSelectedId();
-        sendParameter (parameterIndex::lfoWave,
-                       id <= 1 ? 0.0f : static_cast<float> (id - 1) / static_cast<float> (waveformBox.getNumItems()));
+        sendParameter (ParameterFamily::lfoWave, waveformParameterOf (id - 1));
         // The preview shows the new table at once.
         processor.applyPendingRebuilds();
         repaintPreview ({preview.shown.phase,
@@ -316,7 +294,10 @@ void SettingComponent::comboBoxChanged (juce::ComboBox* box)
     }
     else if (box == &snapIntervalBox)
     {
-        sendParameter (parameterIndex::snapInterval, snapInterval::parameterOfChoice (snapIntervalBox.getSelectedId()));
+        sendParameter (ParameterFamily::snapInterval,
+                       snapInterval::parameterOfChoice (snapIntervalBox.getSelectedId()));
+        if (snap.getToggleState())
+            snapToGrid();
     }
 }
 
@@ -325,18 +306,18 @@ void SettingComponent::sliderValueChanged (juce::Slider* slider)
     const auto value = static_cast<float> (slider->getValue());
     if (slider == &frequency)
     {
-        if (value >= 0.0f && value <= static_cast<float> (maxFrequency))
-            sendParameter (parameterIndex::lfoFrequency, value / static_cast<float> (maxFrequency));
+        if (value >= 0.0f && value <= maxLfoFrequency)
+            sendParameter (ParameterFamily::lfoFrequency, lfoFrequencyParameterOf (value));
     }
     else if (slider == &phase)
     {
         constexpr auto limit = static_cast<float> (phaseLimit);
         if (value >= -limit && value <= limit)
-            sendParameter (parameterIndex::lfoPhase, (value + limit) * 0.5f / limit);
+            sendParameter (ParameterFamily::lfoPhase, (value + limit) * 0.5f / limit);
     }
     else if (slider == &duty || slider == &floor)
     {
-        sendParameter (slider == &duty ? parameterIndex::lfoDuty : parameterIndex::lfoFloor, value);
+        sendParameter (slider == &duty ? ParameterFamily::lfoDuty : ParameterFamily::lfoFloor, value);
         processor.applyPendingRebuilds();
         auto cache = preview.shown;
         (slider == &duty ? cache.duty : cache.floor) = value;
@@ -350,25 +331,33 @@ void SettingComponent::buttonClicked (juce::Button* button)
         clickSnap();
 }
 
-// Snap on stores the snap interval the box shows, in the code the timer
-// decodes, and snaps the frequency to the step the timer will keep.
 void SettingComponent::clickSnap()
 {
-    const bool on = snap.getToggleState();
-    if (on)
-    {
-        const auto code = snapInterval::codeOfChoice (snapIntervalBox.getSelectedId());
-        processor.getModel().slot (slotIndex).ints.waitingWrite (SlotSettings::snapInterval, code);
-        float tempo = processor.getModel().transport.tempo;
-        if (!std::isfinite (tempo) || tempo <= valueChangeThreshold)
-            tempo = fallbackTempo;
-        snapFrequency (tempo / 60.0f / snapInterval::divisions (code));
-    }
+    if (snap.getToggleState())
+        snapToGrid();
     else
-    {
-        frequency.setRange (0.0, maxFrequency, knobStep);
-    }
-    sendParameter (parameterIndex::snapOn, on ? 1.0f : 0.0f);
+        setFrequencyGrid (0.0);
+    sendParameter (ParameterFamily::snapOn, snap.getToggleState() ? 1.0f : 0.0f);
+}
+
+// The frequency moves to the nearest point of the slot's snap grid and is
+// sent, so that what the slider shows is what plays.
+void SettingComponent::snapToGrid()
+{
+    auto& model = processor.getModel();
+    setFrequencyGrid (snapInterval::step (model.transport.knownTempo(),
+                                          model.slot (slotIndex).floats.read (SlotSettings::snapIntervalNormalised)));
+    const double snapped = frequency.snapped (frequency.getValue());
+    if (snapped != frequency.getValue())
+        frequency.setValue (snapped, juce::sendNotificationSync);
+}
+
+// Snapped, the slider takes the grid's points exactly; free, it moves in
+// 1/1024 Hz.
+void SettingComponent::setFrequencyGrid (double step)
+{
+    frequency.setSnapStep (step);
+    frequency.setRange (0.0, maxFrequency, frequency.getSnapStep() > 0.0 ? 0.0 : knobStep);
 }
 
 } // namespace gatevox

@@ -2,7 +2,9 @@
 
 #include "editor/EnvelopeTab.h"
 #include "editor/SettingEffect.h"
+#include "editor/SnapSlider.h"
 #include "editor/WaveformPreview.h"
+#include "params/ParameterLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,14 +15,13 @@ class SkiptorAudioProcessor;
 namespace gatevox
 {
 
-// What the window's timer hands a slot page on every tick: the slot's LFO
-// settings as the processor holds them.
+// The slot's LFO settings as the page last showed them from the processor.
 struct LfoReadout
 {
     std::int32_t waveformNumber = 0; // 0-14
     float phase = 0.0f;              // -1 to 1
     float frequencyHz = 0.0f;        // 0-20 Hz
-    float snapInterval = 0.0f;       // normalised snap interval
+    float snapInterval = 0.0f;       // the snap interval parameter's value
 };
 
 // The page of one effect slot ("Fx 1" to "Fx 5"): the slot's LFO at the left,
@@ -45,16 +46,15 @@ public:
     [[nodiscard]] int getSlotIndex() const noexcept { return slotIndex; }
 
     // The timer's refresh from the processor. currentTab is the window's tab
-    // in front (5 for the settings page). After a load every page refreshes
-    // once, and the last one ("Fx 5") lowers the processor's resync hold.
-    void refresh (int currentTab, const LfoReadout& lfo);
+    // in front (5 for the settings page); the page in front, and after a
+    // load (`resyncing`) every page, shows everything afresh.
+    void refresh (int currentTab, bool resyncing);
 
-    // The tempo-snapped frequency step (beats per second over the snap
-    // divisions) while the page's Snap is on.
-    void setSnapStep (float step, float divisions);
+    // The tempo-snapped frequency step in hertz while the page's Snap is on.
+    void setSnapStep (float step);
 
     [[nodiscard]] const LfoReadout& shownLfo() const noexcept { return lfoShown; }
-    [[nodiscard]] float snapStep() const noexcept { return static_cast<float> (frequency.getInterval()); }
+    [[nodiscard]] float snapStep() const noexcept { return static_cast<float> (frequency.getSnapStep()); }
     [[nodiscard]] const WaveformPreview& getPreview() const noexcept { return preview; }
     [[nodiscard]] juce::TabbedComponent& getInnerTabs() noexcept { return innerTabs; }
     [[nodiscard]] SettingEffect& getEffectPanel() noexcept { return effect; }
@@ -69,12 +69,13 @@ public:
 private:
     void buildControls();
     void showInitialValues();
-    void showReadout (const LfoReadout& lfo);
+    void showReadout();
     void showShape();
-    void snapFrequency (float step);
     void clickSnap();
+    void snapToGrid();
+    void setFrequencyGrid (double step);
     void repaintPreview (WaveformPreview::Shown cache);
-    void sendParameter (int firstIndex, float value);
+    void sendParameter (ParameterFamily family, float value);
 
     const int slotIndex;
     SkiptorAudioProcessor& processor;
@@ -95,7 +96,7 @@ private:
     EnvelopeTab envelope;
     juce::Slider duty{"DutyCycle"};
     juce::Slider floor{"Floor"};
-    juce::Slider frequency{"FrequencyControl"};
+    SnapSlider frequency{"FrequencyControl"};
     juce::Slider phase{"PhaseControl"};
     juce::ToggleButton snap{"snap frequency"};
 

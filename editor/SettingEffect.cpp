@@ -7,7 +7,8 @@
 #include "editor/ValueChange.h"
 #include "editor/ValueText.h"
 #include "kernels/KernelCatalogue.h"
-#include "params/ParameterLayout.h"
+#include "params/ParameterConversions.h"
+#include "params/ParameterReadBack.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ namespace gatevox
 namespace
 {
 using Bounds = juce::Rectangle<int>;
+using F = ParameterFamily;
 
 const Bounds kernelBoxBounds{8, 32, 159, 24};
 const Bounds continuousBounds{16, 60, 160, 24};
@@ -127,6 +129,7 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
 
     texture = images::panelTexture();
     caption = images::filterEffectCaption();
+    showParameterChoices (false);
     setSize (600, 400);
 }
 
@@ -179,11 +182,8 @@ void SettingEffect::refresh (bool resyncing)
         juce::dontSendNotification);
     continuous.setToggleState (slot.ints.read (SlotSettings::retrigger) == 0, juce::dontSendNotification);
 
-    if (slot.kernelRefreshCount.load() > 0 || resyncing)
-    {
+    if (resyncing || slotLayout() != laidOut)
         showParameterChoices (false);
-        slot.kernelRefreshCount.store (0);
-    }
     for (std::size_t p = 0; p < knobs.size(); ++p)
         if (knobs[p].isEnabled() && !knobs[p].isMouseButtonDown())
             knobs[p].setValue (knobPosition (parameterBoxes[p].getSelectedId() - 1), juce::dontSendNotification);
@@ -201,27 +201,22 @@ float SettingEffect::knobPosition (int parameter) const noexcept
     return std::isfinite (position) ? std::clamp (position, 0.0f, 1.0f) : 0.0f;
 }
 
+SettingEffect::Layout SettingEffect::slotLayout() const noexcept
+{
+    const auto& ints = processor.getModel().slot (slotIndex).ints;
+    Layout layout{ints.read (SlotSettings::kernelId)};
+    for (std::size_t p = 0; p < SlotSettings::numKnobs; ++p)
+        layout[1 + p] = ints.read (SlotSettings::paramSelect1 + p);
+    return layout;
+}
+
+// A choice in the box always loads the kernel's defaults and ranges; the
+// window's own showing of the box never notifies, so only a user's choice
+// gets here.
 void SettingEffect::chooseKernel()
 {
-    auto& model = processor.getModel();
-    auto& slot = model.slot (slotIndex);
-    slot.kernelRefreshCount.store (0);
-    ++model.reloadInProgress;
-
-    // A kernel's defaults replace the slot's parameters only on a real change,
-    // and never the values a load has just brought.
-    const float v = static_cast<float> (kernelBox.getSelectedId()) / static_cast<float> (kernelBox.getNumItems());
-    const bool loaded = slot.loadMarkers.read (0) != 0 || slot.loadMarkers.read (1) != 0;
-    if (differs (v, slot.floats.read (SlotSettings::kernelNormalised)) && !loaded)
-        processor.chooseKernel (slotIndex, kernelBox.getText());
-    for (std::size_t m = 0; m < SlotSettings::numLoadMarkers; ++m)
-        slot.loadMarkers.waitingWrite (m, 0);
-    sendParameter (parameterIndex::kernel + slotIndex, v);
-
+    processor.chooseKernel (slotIndex, kernelBox.getSelectedId() - 1);
     showParameterChoices (true);
-
-    ++slot.kernelRefreshCount;
-    --model.reloadInProgress;
     repaint();
 }
 
@@ -276,27 +271,37 @@ void SettingEffect::showParameterChoices (bool sendChoices)
         knob.setValue (knobPosition (parameter), juce::dontSendNotification);
         if (sendChoices)
         {
-            sendParameter (parameterIndex::kernelSelect + numKnobs * slotIndex + p,
-                           static_cast<float> (parameter + 1) / static_cast<float> (numKernelParameters));
-            sendParameter (parameterIndex::kernelValue + numKnobs * slotIndex + p,
-                           static_cast<float> (knob.getValue()));
+            sendParameter ({.family = F::kernelSelect, .slot = slotIndex, .selector = p},
+                           selectorParameterOf (parameter + 1));
+            // The value that selects the default exactly: the knob's own
+            // position is rounded to its 1/1024 steps.
+            const ParameterAddress value{.family = F::kernelValue, .slot = slotIndex, .selector = p};
+            sendParameter (value, reportedParameterValue (processor.getModel(), parameterIndexOf (value)));
         }
     }
+    laidOut = slotLayout();
 }
 
 void SettingEffect::chooseParameter (int p)
 {
     auto& box = parameterBoxes[static_cast<std::size_t> (p)];
     const int id = box.getSelectedId();
-    sendParameter (parameterIndex::kernelSelect + numKnobs * slotIndex + p,
-                   static_cast<float> (id) / static_cast<float> (box.getNumItems()));
+    sendParameter ({.family = F::kernelSelect, .slot = slotIndex, .selector = p}, selectorParameterOf (id));
     knobs[static_cast<std::size_t> (p)].setValue (knobPosition (id - 1), juce::dontSendNotification);
+    laidOut = slotLayout();
 }
 
 void SettingEffect::turnKnob (int p)
 {
+    sendParameter ({.family = F::kernelValue, .slot = slotIndex, .selector = p},
+                   static_cast<float> (knobs[static_cast<std::size_t> (p)].getValue()));
+    showValue (p);
+}
+
+// Value label p reads the value the knob's parameter holds now.
+void SettingEffect::showValue (int p)
+{
     const auto i = static_cast<std::size_t> (p);
-    sendParameter (parameterIndex::kernelValue + numKnobs * slotIndex + p, static_cast<float> (knobs[i].getValue()));
     const int parameter = parameterBoxes[i].getSelectedId() - 1;
     if (parameter < 0 || parameter >= numKernelParameters)
         return;
@@ -311,10 +316,10 @@ void SettingEffect::comboBoxChanged (juce::ComboBox* box)
     if (box == &kernelBox)
         chooseKernel();
     else if (box == &layeringBox)
-        sendParameter (parameterIndex::routeType + slotIndex, static_cast<float> (layeringBox.getSelectedId()) / 4.0f);
+        sendParameter ({.family = F::routeType, .slot = slotIndex}, routeParameterOf (layeringBox.getSelectedId() - 1));
     else if (box == &envelopeBox)
-        sendParameter (parameterIndex::envelopeDestination + slotIndex,
-                       envelopeDestinationValue (envelopeBox.getSelectedId()));
+        sendParameter ({.family = F::envelopeDestination, .slot = slotIndex},
+                       envelopeDestinationParameterOf (envelopeBox.getSelectedId()));
     else
         for (int p = 0; p < numKnobs; ++p)
             if (box == &parameterBoxes[static_cast<std::size_t> (p)])
@@ -324,13 +329,13 @@ void SettingEffect::comboBoxChanged (juce::ComboBox* box)
 void SettingEffect::buttonClicked (juce::Button* button)
 {
     if (button == &continuous)
-        sendParameter (parameterIndex::lfoContinuous + slotIndex, continuous.getToggleState() ? 1.0f : 0.0f);
+        sendParameter ({.family = F::lfoContinuous, .slot = slotIndex}, continuous.getToggleState() ? 1.0f : 0.0f);
 }
 
 void SettingEffect::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == &gain || slider == &pan)
-        sendParameter (parameterIndex::slotGainPan + 2 * slotIndex + (slider == &pan ? 1 : 0),
+        sendParameter ({.family = slider == &pan ? F::slotPan : F::slotGain, .slot = slotIndex},
                        static_cast<float> (slider->getValue()));
     else if (const int p = knobOf (slider); p >= 0)
         turnKnob (p);
@@ -349,7 +354,10 @@ int SettingEffect::knobOf (const juce::Component* c) const noexcept
 void SettingEffect::mouseDown (const juce::MouseEvent& e)
 {
     if (const int p = knobOf (e.eventComponent); p >= 0)
+    {
+        showValue (p);
         valueLabels[static_cast<std::size_t> (p)].setVisible (e.mods.isLeftButtonDown());
+    }
 }
 
 void SettingEffect::mouseUp (const juce::MouseEvent& e)
@@ -359,9 +367,9 @@ void SettingEffect::mouseUp (const juce::MouseEvent& e)
             label.setVisible (false);
 }
 
-void SettingEffect::sendParameter (int index, float value)
+void SettingEffect::sendParameter (ParameterAddress address, float value)
 {
-    processor.setParameterNotifyingHost (index, value);
+    processor.setParameterNotifyingHost (parameterIndexOf (address), value);
 }
 
 } // namespace gatevox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SlotSettings.h"
+#include "params/ParameterLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,8 +29,10 @@ public:
     SettingEffect (int slotNumber, SkiptorAudioProcessor& processor);
     ~SettingEffect() override;
 
-    // Shows the slot as the processor holds it; after a kernel change or a
-    // load (`resyncing`) also which parameter each knob controls.
+    // Shows the slot as the processor holds it. Which parameter each knob
+    // controls is laid out again whenever the slot's kernel or parameter
+    // choices differ from what the panel shows, and after a load
+    // (`resyncing`), which may change the ranges alone.
     void refresh (bool resyncing);
 
     void paint (juce::Graphics& g) override;
@@ -41,13 +44,18 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
 
 private:
+    // The slot's kernel and the parameter each knob selects, as laid out.
+    using Layout = std::array<std::int32_t, 1 + numKnobs>;
+    [[nodiscard]] Layout slotLayout() const noexcept;
+
     void chooseKernel();
     void showParameterChoices (bool sendChoices);
     void chooseParameter (int knob);
     void turnKnob (int knob);
+    void showValue (int knob);
     [[nodiscard]] float knobPosition (int parameter) const noexcept;
     [[nodiscard]] int knobOf (const juce::Component* c) const noexcept;
-    void sendParameter (int index, float value);
+    void sendParameter (ParameterAddress address, float value);
 
     const int slotIndex;
     SkiptorAudioProcessor& processor;
@@ -65,6 +73,8 @@ private:
     std::array<juce::Slider, numKnobs> knobs;
     std::array<juce::ComboBox, numKnobs> parameterBoxes;
     std::array<juce::Label, numKnobs> valueLabels;
+
+    Layout laidOut{};
 
     juce::Image texture;
     juce::Image caption;

@@ -67,6 +67,7 @@ namespace knob
 constexpr int largeMinWidth = 90;
 constexpr int largeMaxWidth = 100;
 const juce::Rectangle<int> largeArea{1, 1, 90, 90};
+constexpr float disabledOpacity = 0.35f;
 } // namespace knob
 
 void fillBody (juce::Graphics& g, int width, int height, juce::ColourGradient gradient, juce::Colour outline)
@@ -175,13 +176,15 @@ void SkiptorFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::
 }
 
 void SkiptorFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float position,
-                                    float startAngle, float endAngle, juce::Slider&)
+                                    float startAngle, float endAngle, juce::Slider& slider)
 {
     if (!(position >= 0.0f && position <= 1.0f)) // also refuses NaN
         return;
 
     const float angle = startAngle + position * (endAngle - startAngle);
     const juce::Graphics::ScopedSaveState saved (g);
+    // A knob that controls nothing reads as switched off.
+    g.setOpacity (slider.isEnabled() ? 1.0f : knob::disabledOpacity);
     // The knob turns about the centre of the slider's bounds.
     g.addTransform (
         juce::AffineTransform::rotation (angle, (float)x + (float)width / 2.0f, (float)y + (float)height / 2.0f));

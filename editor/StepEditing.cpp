@@ -26,9 +26,9 @@ int StepEditing::currentLayer() const noexcept
 
 void StepEditing::showSteps (int pattern, int layer)
 {
-    const auto& steps = processor.getModel().steps;
+    const auto row = processor.getModel().stepRow (pattern, layer);
     for (int index = 1; index <= SequencerButtons::numKeys; ++index)
-        strip.setKey (index, stripValueOfStep (steps.read (pattern, layer, index - 1)));
+        strip.setKey (index, stripValueOfStep (row[static_cast<std::size_t> (index - 1)]));
 }
 
 void StepEditing::showSelectedSteps()
@@ -36,41 +36,55 @@ void StepEditing::showSelectedSteps()
     showSteps (selectedPattern(), currentLayer());
 }
 
-void StepEditing::pushStepEdits()
+void StepEditing::write (int pattern, int layer, const StepRow& row)
 {
-    const auto& steps = processor.getModel().steps;
+    processor.editSteps (pattern, layer, row);
+    showSteps (pattern, layer);
+}
+
+int StepEditing::clickKey (int index, bool rightClick)
+{
+    if (index < 1 || index > SequencerButtons::numKeys)
+        return 0;
+
     const int pattern = selectedPattern();
     const int layer = currentLayer();
-    for (int index = 1; index <= SequencerButtons::numKeys; ++index)
+    auto row = processor.getModel().stepRow (pattern, layer);
+    auto& step = row[static_cast<std::size_t> (index - 1)];
+
+    int drawn = 0;
+    if (strip.getTool() == SequencerButtons::Tool::erase)
+        step = emptyStep;
+    else
     {
-        const int key = strip.getKey (index);
-        if (key - 1 != steps.read (pattern, layer, index - 1))
-            strip.sendStep (index, key);
+        // A right-click repeats the last left-click: it starts from the value
+        // that click started from.
+        const int before = rightClick ? strip.getLastSetting() : stripValueOfStep (step);
+        strip.setLastSetting (before);
+        drawn = nextStripValue (before);
+        step = stepOfStripValue (drawn);
     }
+    write (pattern, layer, row);
+    return drawn;
 }
 
 void StepEditing::resetSteps()
 {
-    for (int index = 1; index <= SequencerButtons::numKeys; ++index)
-    {
-        strip.setKey (index, emptyStripValue);
-        strip.sendStep (index, emptyStripValue);
-    }
+    StepRow row;
+    row.fill (emptyStep);
+    write (selectedPattern(), currentLayer(), row);
 }
 
 void StepEditing::fillEmptySteps()
 {
-    const auto& steps = processor.getModel().steps;
     const int pattern = selectedPattern();
     const int layer = currentLayer();
-    const int filled = nextStripValue (strip.getLastSetting());
-    for (int index = 1; index <= SequencerButtons::numKeys; ++index)
-    {
-        if (steps.read (pattern, layer, index - 1) != emptyStep)
-            continue;
-        strip.setKey (index, filled);
-        strip.sendStep (index, filled);
-    }
+    auto row = processor.getModel().stepRow (pattern, layer);
+    const auto filled = stepOfStripValue (nextStripValue (strip.getLastSetting()));
+    for (auto& step : row)
+        if (step == emptyStep)
+            step = filled;
+    write (pattern, layer, row);
 }
 
 void StepEditing::copy (PatternClipboard::Mode mode) noexcept
@@ -82,7 +96,11 @@ void StepEditing::paste()
 {
     const int pattern = selectedPattern();
     const int layer = currentLayer();
-    patternClipboard.paste (processor.getModel(), pattern, layer);
+    if (patternClipboard.mode() == PatternClipboard::Mode::oneLayer)
+        processor.editSteps (pattern, layer, patternClipboard.rowFor (layer));
+    else
+        for (int target = 0; target < numLayers; ++target)
+            processor.editSteps (pattern, target, patternClipboard.rowFor (target));
     showSteps (pattern, layer);
 }
 

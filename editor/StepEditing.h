@@ -10,9 +10,9 @@ namespace gatevox
 class SequencerButtons;
 
 // What the window's step tools and pattern controls do between the strip and
-// the processor: the strip shows the steps of one pattern and layer, edits
-// go to the host as step parameters, and the clipboard copies and pastes
-// whole patterns.
+// the processor. The processor's steps are the only truth: every edit is
+// written there at once (and the host told of the "Step N" values it
+// changed), and the strip only ever shows what the processor holds.
 class StepEditing
 {
 public:
@@ -26,19 +26,23 @@ public:
     void showSteps (int pattern, int layer);
     void showSelectedSteps();
 
-    // Every key that differs from its step goes to the host as its step parameter.
-    void pushStepEdits();
+    // A click on key 1-16 with the strip's tool: draw moves the step on to
+    // the next slot (a right-click repeats the last left-click), delete
+    // empties it. Returns the strip value drawn, 0 when the step was emptied.
+    int clickKey (int index, bool rightClick);
 
-    // Every key empty, and every step parameter of the strip with it.
+    // Every step of the shown layer empty.
     void resetSteps();
-    // Every empty step of the selected pattern and layer becomes the slot that
-    // follows the strip's last setting.
+    // Every empty step of the shown layer becomes the slot that follows the
+    // strip's last setting.
     void fillEmptySteps();
 
     void copy (PatternClipboard::Mode mode) noexcept;
     void paste();
 
 private:
+    void write (int pattern, int layer, const StepRow& row);
+
     SkiptorAudioProcessor& processor;
     SequencerButtons& strip;
     PatternClipboard patternClipboard;

@@ -90,4 +90,70 @@ namespace gatevox
     return std::pow (10.0f, (48.0f * v - 24.0f) / 20.0f);
 }
 
+// The encoders below give the normalised value that the editor sends for a
+// model value and that the read-back reports; each one's decoder above maps
+// it back to that value.
+
+// "Step N": the step value over 6 (0 for "Fx 1", 5/6 for an empty step).
+[[nodiscard]] constexpr float stepParameterOf (std::int32_t stepValue) noexcept
+{
+    return stepValue < 1 ? 0.0f : static_cast<float> (stepValue) / 6.0f;
+}
+
+// "Selected Pattern" for pattern 0-15, and "Num of Patterns" for a pattern
+// count minus one: sixteenths.
+[[nodiscard]] constexpr float patternParameterOf (int pattern) noexcept
+{
+    return pattern < 1 ? 0.0f : static_cast<float> (pattern) * 0.0625f;
+}
+
+// "layerParam" for layer 0-3: quarters.
+[[nodiscard]] constexpr float layerParameterOf (int layer) noexcept
+{
+    return static_cast<float> (layer) * 0.25f;
+}
+
+// "Pattern Speed" for speed 0-2 ("1/2", "1/4", "1/8"): thirds.
+[[nodiscard]] constexpr float patternSpeedParameterOf (int speed) noexcept
+{
+    return speed < 1 ? 0.0f : static_cast<float> (speed) / 3.0f;
+}
+
+// "LFO Destination N" for kernel id 0-50: (id + 1) / 51.
+[[nodiscard]] constexpr float kernelParameterOf (int id) noexcept
+{
+    return static_cast<float> (id + 1) / static_cast<float> (numKernels);
+}
+
+// "LFO Wave N" for waveform 0-12, as thirteen choices.
+[[nodiscard]] constexpr float waveformParameterOf (int waveform) noexcept
+{
+    return waveform < 1 ? 0.0f : static_cast<float> (waveform) / 13.0f;
+}
+
+// "Route Type N" for route 0-3 (parallel, series chain A-C): quarters.
+[[nodiscard]] constexpr float routeParameterOf (int route) noexcept
+{
+    return static_cast<float> (route + 1) / 4.0f;
+}
+
+// "EffectN ParamP Select" for a 1-based kernel parameter number.
+[[nodiscard]] constexpr float selectorParameterOf (int selector) noexcept
+{
+    return static_cast<float> (selector) / static_cast<float> (numKernelParameters);
+}
+
+// "EnvelopeN Destination" for destination 1-7: sevenths.
+[[nodiscard]] constexpr float envelopeDestinationParameterOf (int destination) noexcept
+{
+    return static_cast<float> (destination) / 7.0f;
+}
+
+// "LFO Freq N" for a frequency in hertz: the LFO runs at 20 x the value.
+inline constexpr float maxLfoFrequency = 20.0f;
+[[nodiscard]] constexpr float lfoFrequencyParameterOf (float hertz) noexcept
+{
+    return hertz / maxLfoFrequency;
+}
+
 } // namespace gatevox

@@ -1,5 +1,6 @@
 #include "params/ParameterLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -89,7 +90,47 @@ ParameterAddress addressIn (const FamilyRange& range, int offset) noexcept
     }
     return a;
 }
+// The offset inside its family's range: the inverse of addressIn.
+int offsetOf (const ParameterAddress& a) noexcept
+{
+    const auto within = [] (int n, int count) { return std::clamp (n, 0, count - 1); };
+    const int slot = within (a.slot, numSlots);
+    switch (a.family)
+    {
+    case F::step:
+        return within (a.step, numSteps);
+    case F::slotGain:
+        return 2 * slot;
+    case F::slotPan:
+        return 2 * slot + 1;
+    case F::kernelValue:
+    case F::kernelSelect:
+        return 4 * slot + within (a.selector, 4);
+    case F::envelopeKnob:
+        return slot * numEnvelopeSegments * knobsPerSegment + within (a.knob, knobsPerSegment) * numEnvelopeSegments +
+               within (a.segment, numEnvelopeSegments);
+    case F::effectGain:
+    case F::effectMix:
+    case F::layer:
+    case F::selectedPattern:
+    case F::patternCount:
+    case F::patternSpeed:
+        return 0;
+    default:
+        return slot;
+    }
+}
 } // namespace
+
+int parameterIndexOf (const ParameterAddress& address) noexcept
+{
+    // The pans share the gains' range.
+    const auto family = address.family == F::slotPan ? F::slotGain : address.family;
+    for (const auto& range : ranges)
+        if (range.family == family)
+            return range.first + offsetOf (address);
+    return 0;
+}
 
 std::optional<ParameterAddress> decodeParameter (int index) noexcept
 {

@@ -68,6 +68,10 @@ struct ParameterAddress
 // The address of an index 0-196; nothing for any other index.
 [[nodiscard]] std::optional<ParameterAddress> decodeParameter (int index) noexcept;
 
+// The index of an address: the inverse of decodeParameter. Numbers the family
+// does not use are ignored; those it uses are kept inside their range.
+[[nodiscard]] int parameterIndexOf (const ParameterAddress& address) noexcept;
+
 // The name the host shows; "Param " and index + 1 outside 0-196.
 [[nodiscard]] std::string parameterName (int index);
 

@@ -81,15 +81,15 @@ template <typename Target, typename Convert>
     case F::lfoFrequency:
     {
         const float hz = floats.read (SlotSettings::lfoFrequency);
-        const auto toHz = [] (float v) { return 20.0f * v; };
-        return keptOr (floats.read (SlotSettings::lfoRate), hz / 20.0f, hz, toHz);
+        const auto toHz = [] (float v) { return maxLfoFrequency * v; };
+        return keptOr (floats.read (SlotSettings::lfoRate), lfoFrequencyParameterOf (hz), hz, toHz);
     }
     case F::lfoDuty:
         return plain (floats.read (SlotSettings::dutyCycle));
     case F::kernel:
     {
         const std::int32_t id = ints.read (SlotSettings::kernelId);
-        return keptOr (floats.read (SlotSettings::kernelNormalised), ratio (id + 1, numKernels), id, kernelIdOf);
+        return keptOr (floats.read (SlotSettings::kernelNormalised), kernelParameterOf (id), id, kernelIdOf);
     }
     case F::lfoWave:
     {
@@ -130,7 +130,7 @@ template <typename Target, typename Convert>
         const int pattern = std::clamp (sequencer.ints.read (SequencerState::pattern), 0, numPatterns - 1);
         const int layer = std::clamp (sequencer.ints.read (SequencerState::layer), 0, numLayers - 1);
         const std::int32_t value = model.steps.read (pattern, layer, a.step);
-        return settle (ratio (value, 6.0f), value, stepValueOf);
+        return settle (stepParameterOf (value), value, stepValueOf);
     }
     case F::slotGain:
         return plain (floats.read (SlotSettings::gain));
@@ -139,27 +139,27 @@ template <typename Target, typename Convert>
     case F::routeType:
     {
         const std::int32_t route = ints.read (SlotSettings::routeType);
-        return settle (ratio (route + 1, 4.0f), route, routeTypeOf);
+        return settle (routeParameterOf (route), route, routeTypeOf);
     }
     case F::layer:
     {
         const std::int32_t layer = sequencer.ints.read (SequencerState::layer);
-        return settle (ratio (layer, 4.0f), layer, layerOf);
+        return settle (layerParameterOf (layer), layer, layerOf);
     }
     case F::selectedPattern:
     {
         const std::int32_t pattern = sequencer.ints.read (SequencerState::pattern);
-        return settle (ratio (pattern, 16.0f), pattern, patternOf);
+        return settle (patternParameterOf (pattern), pattern, patternOf);
     }
     case F::patternCount:
     {
         const std::int32_t count = sequencer.ints.read (SequencerState::patternCount);
-        return settle (ratio (count, 16.0f), count, patternOf);
+        return settle (patternParameterOf (count), count, patternOf);
     }
     case F::patternSpeed:
     {
         const std::int32_t speed = sequencer.ints.read (SequencerState::patternSpeed);
-        return settle (ratio (speed, 3.0f), speed, patternSpeedOf);
+        return settle (patternSpeedParameterOf (speed), speed, patternSpeedOf);
     }
     case F::envelopeOn:
         return plain (envelope.switches.read (EnvelopeSettings::envelopeOn));
@@ -171,13 +171,13 @@ template <typename Target, typename Convert>
     {
         const auto field = static_cast<std::size_t> (a.selector);
         const std::int32_t selector = ints.read (SlotSettings::paramSelect1 + field);
-        return keptOr (floats.read (SlotSettings::paramSelectNormalised1 + field),
-                       ratio (selector, static_cast<float> (numKernelParameters)), selector, selectorOf);
+        return keptOr (floats.read (SlotSettings::paramSelectNormalised1 + field), selectorParameterOf (selector),
+                       selector, selectorOf);
     }
     case F::envelopeDestination:
     {
         const std::int32_t destination = envelope.destination.read (0);
-        return settle (ratio (destination, 7.0f), destination, envelopeDestinationOf);
+        return settle (envelopeDestinationParameterOf (destination), destination, envelopeDestinationOf);
     }
     case F::envelopeKnob:
         return plain (envelope.knobs.read (EnvelopeSettings::knobIndex (a.segment, a.knob)));
@@ -221,18 +221,18 @@ DependentParameters dependentParameters (int index) noexcept
     switch (address->family)
     {
     case F::lfoWave:
-        add (parameterIndex::lfoDuty + s);
-        add (parameterIndex::lfoFloor + s);
+        add (parameterIndexOf ({.family = F::lfoDuty, .slot = s}));
+        add (parameterIndexOf ({.family = F::lfoFloor, .slot = s}));
         break;
     case F::kernelValue:
     case F::kernelSelect:
         for (int p = 0; p < 4; ++p)
-            add (parameterIndex::kernelValue + 4 * s + p);
+            add (parameterIndexOf ({.family = F::kernelValue, .slot = s, .selector = p}));
         break;
     case F::layer:
     case F::selectedPattern:
         for (int step = 0; step < numSteps; ++step)
-            add (parameterIndex::step + step);
+            add (parameterIndexOf ({.family = F::step, .step = step}));
         break;
     default:
         break;

@@ -69,9 +69,11 @@ void GlobalSettings::buildChoice (Choice& choice, const juce::String& labelText,
     controlStyle::label (choice.label, labelFontHeight);
     addAndMakeVisible (choice.label);
 
-    // The boxes start with nothing chosen, whatever the options hold.
+    // A box shows the option as it is; an option never chosen (0) shows the
+    // first item's text as a placeholder.
     choice.box.addItemList (items, 1);
     controlStyle::choiceBox (choice.box, items[0]);
+    choice.box.setSelectedId (processor.getModel().globalOptions.read (choice.option), juce::dontSendNotification);
     choice.box.addListener (this);
     addAndMakeVisible (choice.box);
 }

@@ -47,8 +47,6 @@ void addSlot (DocumentBuilder& out, ProcessorModel& model, int s)
 void restoreSlot (ProcessorModel& model, int s, const AttributeReader& in, bool current)
 {
     auto& slot = model.slot (s);
-    slot.loadMarkers.waitingWrite (0, 1);
-
     restoreEnvelopeKnobs (model, s, in);
     model.envelope (s).switches.waitingWrite (EnvelopeSettings::envelopeOn,
                                               in.floatNumber (attribute::envelopeOn (s), 0.0f));
@@ -106,14 +104,12 @@ void restoreHostState (ProcessorModel& model, const juce::XmlElement& document)
 {
     auto& tempo = model.transport.tempo;
     if (!(tempo.get() >= 0.0f))
-        tempo = 120.0f;
+        tempo = fallbackTempo;
 
-    {
-        const ReloadScope reload (model);
-        if (document.getTagName().equalsIgnoreCase (hostStateTag))
-            applyDocument (model, AttributeReader (document));
-    }
-    model.resyncHold.fetch_add (1);
+    ReloadScope reload (model.reload);
+    if (document.getTagName().equalsIgnoreCase (hostStateTag))
+        applyDocument (model, AttributeReader (document));
+    reload.finish();
 }
 
 void writeHostStateBlock (ProcessorModel& model, double hostSampleRate, juce::MemoryBlock& destination)

@@ -95,19 +95,4 @@ void applyRestoredRoute (ProcessorModel& model, int s) noexcept;
 // restored: the table keeps that waveform number, duty and floor.
 void rebuildRestoredLfo (ProcessorModel& model, int s) noexcept;
 
-// Raises reloadInProgress for its lifetime; the editor's timer stands still
-// meanwhile.
-class ReloadScope
-{
-public:
-    explicit ReloadScope (ProcessorModel& m) noexcept : model (m) { model.reloadInProgress.fetch_add (1); }
-    ~ReloadScope() { model.reloadInProgress.fetch_sub (1); }
-
-    ReloadScope (const ReloadScope&) = delete;
-    ReloadScope& operator= (const ReloadScope&) = delete;
-
-private:
-    ProcessorModel& model;
-};
-
 } // namespace gatevox

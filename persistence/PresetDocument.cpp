@@ -66,8 +66,6 @@ void rescaleToTempo (SlotSettings& slot, float processorTempo, float presetTempo
 void applySlot (ProcessorModel& model, int s, const AttributeReader& in, float presetTempo)
 {
     auto& slot = model.slot (s);
-    slot.loadMarkers.waitingWrite (1, 1);
-
     restoreEnvelopeDestination (model, s, in.floatNumber (attribute::envelopeDestination (s), 0.28571f), 7.0f);
     model.envelope (s).switches.waitingWrite (EnvelopeSettings::envelopeOn,
                                               in.floatNumber (attribute::envelopeOn (s), 0.0f));

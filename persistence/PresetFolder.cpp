@@ -119,22 +119,18 @@ PresetResult loadPresetFile (ProcessorModel& model, const juce::File& file, cons
 {
     // The editor's timer stands still from before the lock is waited for
     // until the model is whole again.
-    model.reloadInProgress.fetch_add (1);
+    ReloadScope reload (model.reload);
     const juce::ScopedLock lock (editorLock);
 
     if (!file.existsAsFile() || file.getSize() == 0)
-    {
-        model.reloadInProgress.fetch_sub (1);
         return PresetResult::missingFile;
-    }
 
     const auto document = parseDocumentFile (file);
     const bool isPreset = document != nullptr && isPresetDocument (*document);
     if (isPreset)
         applyPresetDocument (model, *document);
 
-    model.reloadInProgress.fetch_sub (1);
-    model.resyncHold.fetch_add (1);
+    reload.finish();
     return isPreset ? PresetResult::done : PresetResult::notAPreset;
 }
 

@@ -60,6 +60,17 @@ struct ChangeWatcher final : juce::ComboBox::Listener
     bool told = false;
 };
 
+// A menu highlights the item under the system's pointer once it rests there:
+// the pointer goes just outside the newest menu, so that only keys move the
+// highlight.
+void movePointerOffTheMenu()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    const auto menu = desktop.getComponent (desktop.getNumComponents() - 1)->getScreenBounds();
+    desktop.getMainMouseSource().setScreenPosition (
+        {static_cast<float> (std::max (0, menu.getX() - 4)), static_cast<float> (std::max (0, menu.getY() - 4))});
+}
+
 void sendMouse (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons)
 {
     peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
@@ -113,6 +124,8 @@ void choose (juce::ComboBox& box, int itemId)
     click (box);
     ASSERT_TRUE (box.isPopupActive());
 
+    movePointerOffTheMenu();
+
     // The list opens on the chosen item, or on none when nothing is chosen.
     const int moves = from == 0 ? itemId : itemId - from;
     for (int i = 0; i < std::abs (moves); ++i)
@@ -128,6 +141,7 @@ void choose (juce::ComboBox& box, int itemId)
 
 void chooseMenuItem (juce::Component& window, int itemNumber)
 {
+    movePointerOffTheMenu();
     for (int i = 0; i < itemNumber; ++i)
         press (window, juce::KeyPress (juce::KeyPress::downKey));
     press (window, juce::KeyPress (juce::KeyPress::returnKey));

@@ -64,7 +64,8 @@ template <typename ComponentType> ComponentType& findNamed (juce::Component& par
     return *found;
 }
 
-// What the host was told: the last value of every parameter the editor sent.
+// What the host was told: the last value of every parameter the editor sent,
+// and how many automation gestures began.
 class HostRecorder final : public juce::AudioProcessorListener
 {
 public:
@@ -72,11 +73,13 @@ public:
     {
         received[index] = value;
     }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
 
     [[nodiscard]] bool receivedAny (int firstIndex, int count) const;
 
     std::map<int, float> received;
+    int gestures = 0;
 };
 
 // One processor with its window open on the desktop, presets in a temporary

@@ -16,7 +16,7 @@ protected:
     [[nodiscard]] std::int32_t option (GlobalOptions::Option o) { return model().globalOptions.read (o); }
 };
 
-TEST_F (GlobalSettingsPage, StartsFromTheOptionsWithItsBoxesEmpty)
+TEST_F (GlobalSettingsPage, ShowsTheOptionsAsTheyAre)
 {
     processor.changeGlobalOption (GlobalOptions::patternFollowsSongPosition, 1.0f);
     processor.changeGlobalOption (GlobalOptions::additionalSmoothing, 4.0f);
@@ -25,9 +25,9 @@ TEST_F (GlobalSettingsPage, StartsFromTheOptionsWithItsBoxesEmpty)
 
     EXPECT_TRUE (findNamed<juce::Button> (page, "toggle pattern pos follow").getToggleState());
     EXPECT_FALSE (findNamed<juce::Button> (page, "toggle effect autoselect").getToggleState());
-    for (const auto* name : {"combo smoothing", "combo default routing"})
-        EXPECT_EQ (findNamed<juce::ComboBox> (page, name).getSelectedId(), 0) << name;
-    EXPECT_EQ (findNamed<juce::ComboBox> (page, "combo smoothing").getTextWhenNothingSelected(), "None");
+    EXPECT_EQ (findNamed<juce::ComboBox> (page, "combo smoothing").getText(), "Moving Average 2");
+    EXPECT_EQ (findNamed<juce::ComboBox> (page, "combo default routing").getSelectedId(), 0) << "never chosen";
+    EXPECT_EQ (findNamed<juce::ComboBox> (page, "combo default routing").getTextWhenNothingSelected(), "Parallel");
     EXPECT_FALSE (findNamed<juce::ComboBox> (page, "new combo box").isVisible());
     EXPECT_FALSE (findNamed<juce::ComboBox> (page, "combo empty default").isVisible());
     EXPECT_FALSE (findNamed<juce::Label> (page, "label freq est").isVisible());
@@ -40,6 +40,10 @@ TEST_F (GlobalSettingsPage, EachChangeReachesTheProcessorsOptions)
     EXPECT_EQ (option (GlobalOptions::additionalSmoothing), 5);
     user::choose (findNamed<juce::ComboBox> (page, "combo default routing"), 2);
     EXPECT_EQ (option (GlobalOptions::defaultRoutingPath), 2);
+    processor.resetToBlank();
+    for (int s = 0; s < numSlots; ++s)
+        EXPECT_EQ (model().slot (s).ints.read (SlotSettings::routeType), 1)
+            << "\"<Blank>\" routes slot " << s + 1 << " as the option says: series A";
 
     user::click (findNamed<juce::Button> (page, "toggle effect autoselect"));
     EXPECT_EQ (option (GlobalOptions::effectAutoSelect), 1);

@@ -4,6 +4,7 @@
 #include "editor/ValueText.h"
 #include "kernels/KernelCatalogue.h"
 #include "params/ParameterLayout.h"
+#include "persistence/KernelParameterTable.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ TEST_F (KernelPanel, StereoPanPutsItsOnlyParameterOnKnobOne)
     EXPECT_FALSE (envelopeBox().isItemEnabled (5));
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernel), 2.0f / 51.0f);
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernelSelect), 24.0f / 40.0f);
-    EXPECT_EQ (model().reloadInProgress.load(), 0);
+    EXPECT_EQ (model().reload.inProgress.load(), 0);
 }
 
 TEST_F (KernelPanel, LpfFuzzLaysOutItsFirstFourParametersInListOrder)
@@ -84,34 +85,61 @@ TEST_F (KernelPanel, LpfFuzzLaysOutItsFirstFourParametersInListOrder)
 
 TEST_F (KernelPanel, Lpf12SendsFcAndItsDefault)
 {
+    KernelParamStore defaults;
+    loadTableDefaults (defaults, "LPF 12dB");
+    const auto fc = kernelParam::fc;
     chooseKernel ("LPF 12dB");
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernelSelect), 0.025f);
-    EXPECT_NEAR (host.received.at (parameterIndex::kernelValue), (3000.0 - 1.0) / (20000.0 - 1.0), 1.0 / 1024.0);
+    EXPECT_NEAR (host.received.at (parameterIndex::kernelValue),
+                 (defaults.value.read (fc) - defaults.minimum.read (fc)) /
+                     (defaults.maximum.read (fc) - defaults.minimum.read (fc)),
+                 1e-6);
+    EXPECT_EQ (model().kernelParams (0).value.read (fc), defaults.value.read (fc)) << "the default itself, not rounded";
 }
 
-TEST_F (KernelPanel, TheKernelTheSlotHoldsIsNotLoadedAgain)
+// A choice in the box always loads the kernel's defaults and ranges, after a
+// state restore and after a preset load too; after "<Blank>" no knob controls
+// anything until a kernel is chosen.
+TEST_F (KernelPanel, AChoiceLoadsTheDefaultsAfterEveryKindOfLoad)
 {
-    // The host has chosen "LPF 12dB" without its parameters; choosing it in
-    // the box only lays out what the slot holds: nothing.
-    processor.setParameterFromHost (parameterIndex::kernel, 3.0f / 51.0f);
-    host.received.clear();
-    chooseKernel ("LPF 12dB");
-    EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernel), 3.0f / 51.0f);
-    EXPECT_EQ (shownParameters(), (std::vector<juce::String>{"n/a (off)", "n/a (off)", "n/a (off)", "n/a (off)"}));
-}
+    const std::vector<juce::String> nothingLive (4, "n/a (off)");
+    ASSERT_EQ (shownParameters(), nothingLive) << "a fresh instance";
+    EXPECT_FALSE (knob (0).isEnabled());
 
-TEST_F (KernelPanel, AfterALoadTheFirstChoiceKeepsTheLoadedParameters)
-{
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
-    processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    KernelParamStore expected;
+    loadTableDefaults (expected, "LPF 12dB");
+    const std::vector<std::pair<const char*, std::function<void()>>> loads{
+        {"restore",
+         [this]
+         {
+             juce::MemoryBlock state;
+             processor.getStateInformation (state);
+             processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+         }},
+        {"preset",
+         [this]
+         {
+             ASSERT_EQ (savePreset (model(), presetFolder, "Dark", 48000.0), PresetResult::done);
+             ASSERT_EQ (loadPreset (model(), presetFolder, "Dark", processor.getEditorLock()), PresetResult::done);
+         }},
+    };
+    for (const auto& [name, load] : loads)
+    {
+        chooseKernel ("HPF 12dB");
+        load();
+        tick();
+        chooseKernel ("LPF 12dB");
+        for (std::size_t k = 0; k < kernelParamArraySize; ++k)
+        {
+            EXPECT_EQ (model().kernelParams (0).value.read (k), expected.value.read (k)) << name << " " << k;
+            EXPECT_EQ (model().kernelParams (0).maximum.read (k), expected.maximum.read (k)) << name << " " << k;
+        }
+        EXPECT_TRUE (knob (0).isEnabled()) << name;
+    }
+
+    processor.resetToBlank();
     tick();
-    const float loadedMax = model().kernelParams (0).maximum.read (kernelParam::fc);
-
-    chooseKernel ("LPF 12dB");
-    EXPECT_FLOAT_EQ (model().kernelParams (0).maximum.read (kernelParam::fc), loadedMax);
-    chooseKernel ("HPF 12dB");
-    EXPECT_FLOAT_EQ (model().kernelParams (0).maximum.read (kernelParam::fc), 15000.0f);
+    EXPECT_EQ (shownParameters(), nothingLive) << "after \"<Blank>\" the page lays its knobs out again";
 }
 
 TEST_F (KernelPanel, KnobShowsItsValueWhileHeld)
@@ -134,13 +162,20 @@ TEST_F (KernelPanel, KnobShowsItsValueWhileHeld)
 
     user::click (knob (0), user::Button::right);
     EXPECT_FALSE (valueLabel (0).isVisible());
+
+    // A press without a drag shows the value the knob holds now.
+    processor.setParameterFromHost (parameterIndex::kernelValue, 0.5f);
+    tick();
+    pressAndDrag (knob (0), {centre});
+    EXPECT_EQ (valueLabel (0).getText(), valueText (model().kernelParams (0).value.read (kernelParam::fc), "Hz"));
+    release (knob (0));
 }
 
 TEST_F (KernelPanel, OtherControlsSendTheirParameters)
 {
     // The Envelope box first: the Layering box's list opens over it.
-    user::choose (envelopeBox(), 5);
-    EXPECT_FLOAT_EQ (host.received.at (parameterIndex::envelopeDestination), 5.0f / 7.0f);
+    user::choose (envelopeBox(), 3); // no knob is live: "Param1" to "Param4" are off
+    EXPECT_FLOAT_EQ (host.received.at (parameterIndex::envelopeDestination), 3.0f / 7.0f);
     user::choose (findNamed<juce::ComboBox> (page (0), "LayeringMethod"), 3);
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::routeType), 0.75f);
     user::click (findNamed<juce::Button> (page (0), "Wavetable Reset"));

@@ -1,6 +1,7 @@
 #include "tests/editor/EditorRig.h"
 
 #include "editor/MainLayout.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 
 using namespace gatevox;
@@ -18,6 +19,16 @@ std::vector<int> stripValuesOf (const Row& row)
     for (auto value : row)
         keys.push_back (value + 1);
     return keys;
+}
+
+// Closed and gone from the desktop, so that keys reach the next menu.
+bool noMenuOpen()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (desktop.getComponent (i)->getName() == "menu")
+            return false;
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;
 }
 
 juce::Point<int> layerButtonCentre (int layer)
@@ -49,20 +60,17 @@ protected:
 
     void clickLayer (int layer) { user::clickAt (*window, layerButtonCentre (layer)); }
 
+    // Copy and Paste both stay in reach whatever the clipboard holds.
     void copy (int menuItem)
     {
         user::click (button ("Copy Button"));
         user::chooseMenuItem (*window, menuItem);
-        ASSERT_TRUE (runMessagesUntil ([this] { return button ("Paste Button").isVisible(); }));
-        EXPECT_FALSE (button ("Copy Button").isVisible());
+        ASSERT_TRUE (runMessagesUntil (noMenuOpen));
+        EXPECT_TRUE (button ("Copy Button").isShowing());
+        EXPECT_TRUE (button ("Paste Button").isShowing());
     }
 
-    void paste()
-    {
-        user::click (button ("Paste Button"));
-        EXPECT_TRUE (button ("Copy Button").isVisible());
-        EXPECT_FALSE (button ("Paste Button").isVisible());
-    }
+    void paste() { user::click (button ("Paste Button")); }
 
     juce::ComboBox& patternBox() { return at<juce::ComboBox> (mainLayout::selectedPatternBox.getCentre()); }
     juce::ComboBox& countBox() { return at<juce::ComboBox> (mainLayout::patternCountBox.getCentre()); }
@@ -75,14 +83,16 @@ TEST_F (PatternControls, ResetEmptiesTheStripAndSendsEveryStep)
     ASSERT_EQ (shownKeys(), stripValuesOf (rowA));
 
     user::click (button ("new button"));
-    tick();
     EXPECT_EQ (stepsOf (0, 0), Row (numSteps, emptyStep));
     EXPECT_EQ (shownKeys(), std::vector<int> (numSteps, 6));
     for (int s = 0; s < numSteps; ++s)
-        EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + s), 5.0f / 6.0f) << "step " << s + 1;
+        if (rowA[static_cast<std::size_t> (s)] == emptyStep)
+            EXPECT_EQ (host.received.count (parameterIndex::step + s), 0u) << "step " << s + 1 << " was empty";
+        else
+            EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + s), 5.0f / 6.0f) << "step " << s + 1;
 }
 
-TEST_F (PatternControls, OneLayerPastesIntoAnotherLayerWithoutTellingTheHost)
+TEST_F (PatternControls, OneLayerPastesIntoAnotherLayerAndTellsTheHost)
 {
     writeSteps (0, 0, rowA);
     reopenWindow();
@@ -100,9 +110,27 @@ TEST_F (PatternControls, OneLayerPastesIntoAnotherLayerWithoutTellingTheHost)
     EXPECT_EQ (stepsOf (0, 2), rowA);
     EXPECT_EQ (mirrorOf (0, 2), rowA);
     EXPECT_EQ (shownKeys(), stripValuesOf (rowA));
-    EXPECT_TRUE (host.received.empty());
-    tick();
-    EXPECT_FALSE (host.receivedAny (parameterIndex::step, numSteps)) << "the strip agrees with the pasted steps";
+    for (int s = 0; s < numSteps; ++s)
+        if (rowA[static_cast<std::size_t> (s)] != emptyStep)
+            EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + s),
+                             stepParameterOf (rowA[static_cast<std::size_t> (s)]));
+    EXPECT_EQ (host.received.count (parameterIndex::step + 5), 0u) << "an empty step stayed empty";
+}
+
+TEST_F (PatternControls, ASecondCopyReplacesTheClipboardAndADismissedMenuKeepsIt)
+{
+    writeSteps (0, 0, rowA);
+    writeSteps (0, 1, rowB);
+    copy (1);
+    clickLayer (1);
+    copy (1);
+
+    user::click (button ("Copy Button"));
+    user::press (*window, juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (runMessagesUntil (noMenuOpen));
+    clickLayer (2);
+    paste();
+    EXPECT_EQ (stepsOf (0, 2), rowB);
 }
 
 TEST_F (PatternControls, AllLayersPasteIntoAnotherPattern)
@@ -133,7 +161,6 @@ TEST_F (PatternControls, FillTurnsEmptyStepsIntoTheSlotAfterTheLastSetting)
     user::click (button ("fill button"));
     EXPECT_EQ (shownKeys(), std::vector<int> (numSteps, 1));
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + 15), 0.0f);
-    tick();
     EXPECT_EQ (stepsOf (0, 0), Row (numSteps, 0));
 
     user::click (button ("toolDelete"));

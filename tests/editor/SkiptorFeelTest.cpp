@@ -201,12 +201,12 @@ TEST (Images, EveryPictureDecodesAtItsSize)
         int height;
     } pictures[] = {
         {"window background", images::windowBackground(), 800, 500},
-        {"reset", images::resetKey (false), 83, 27},
-        {"reset pressed", images::resetKey (true), 83, 27},
-        {"copy", images::copyKey (false), 83, 27},
-        {"copy pressed", images::copyKey (true), 83, 27},
-        {"paste", images::pasteKey (false), 83, 27},
-        {"paste pressed", images::pasteKey (true), 83, 27},
+        {"reset", images::resetKey (false), 51, 24},
+        {"reset pressed", images::resetKey (true), 51, 24},
+        {"copy", images::copyKey (false), 51, 24},
+        {"copy pressed", images::copyKey (true), 51, 24},
+        {"paste", images::pasteKey (false), 51, 24},
+        {"paste pressed", images::pasteKey (true), 51, 24},
         {"fill", images::fillKey (false), 83, 27},
         {"fill pressed", images::fillKey (true), 83, 27},
         {"draw", images::drawTool (false), 60, 25},

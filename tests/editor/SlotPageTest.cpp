@@ -2,6 +2,7 @@
 #include "tests/editor/Snapshot.h"
 
 #include "editor/SnapInterval.h"
+#include "kernels/KernelCatalogue.h"
 #include "params/ParameterLayout.h"
 #include "persistence/PresetFolder.h"
 
@@ -70,33 +71,41 @@ TEST_F (SlotPage, TypedPhaseIsSentAndComesBackInRadians)
     EXPECT_NEAR (phase.getValue(), 3.1416, 1e-3);
 }
 
-TEST_F (SlotPage, SnapGivesTheStepTheTimerKeepsForEveryInterval)
+// At 120 bpm (two beats a second) each item divides the beat as it reads:
+// Snap on moves the frequency onto that grid and sends it, and the timer
+// keeps the same grid.
+TEST_F (SlotPage, SnapDividesTheBeatAsEachItemReads)
 {
     model().transport.tempo = 120.0f;
     auto& frequency = slider (0, "FrequencyControl");
+    const std::array<double, snapInterval::numChoices> divisions{2.0, 3.0, 4.0, 6.0, 8.0};
     for (int id = 1; id <= snapInterval::numChoices; ++id)
     {
+        const double step = 2.0 / divisions[static_cast<std::size_t> (id - 1)];
+        processor.setParameterFromHost (parameterIndex::lfoFrequency, 1.3f / 20.0f);
+        tick();
         user::choose (snapIntervalBox (0), id);
         user::click (snap (0));
         ASSERT_TRUE (snap (0).getToggleState());
         EXPECT_FLOAT_EQ (host.received.at (parameterIndex::snapOn), 1.0f);
-        const double clicked = frequency.getInterval();
+        const double snapped = std::round (1.3 / step) * step;
+        EXPECT_NEAR (20.0 * host.received.at (parameterIndex::lfoFrequency), snapped, 1e-5) << id;
+        EXPECT_NEAR (model().slot (0).floats.read (SlotSettings::lfoFrequency), snapped, 1e-5) << id;
         tick();
-        EXPECT_DOUBLE_EQ (frequency.getInterval(), clicked) << snapIntervalBox (0).getText();
+        EXPECT_EQ (snapIntervalBox (0).getSelectedId(), id) << "the box shows the value it sent";
+        EXPECT_DOUBLE_EQ (page (0).snapStep(), static_cast<float> (step)) << snapIntervalBox (0).getText();
+        EXPECT_NEAR (frequency.getValue(), snapped, 1e-5) << "the slider shows what plays";
         user::click (snap (0));
         EXPECT_FLOAT_EQ (host.received.at (parameterIndex::snapOn), 0.0f);
     }
 
-    // "1/4" at 120 bpm: the frequency moves in half hertz.
-    user::choose (snapIntervalBox (0), 3);
+    // Snapped, a drag stays on the grid and inside the parameter's range.
+    user::choose (snapIntervalBox (0), 4); // "1/4(3)": a third of a hertz
     user::click (snap (0));
-    tick();
-    EXPECT_DOUBLE_EQ (frequency.getInterval(), 0.5);
     EXPECT_DOUBLE_EQ (frequency.getMaximum(), 20.0);
-    user::drag (frequency, {{90, 12}, {131, 12}, {157, 12}});
+    user::drag (frequency, {{90, 12}, {131, 12}, {400, 12}});
     const double hz = 20.0 * static_cast<double> (host.received.at (parameterIndex::lfoFrequency));
-    EXPECT_GT (hz, 0.0);
-    EXPECT_NEAR (std::remainder (hz, 0.5), 0.0, 1e-5);
+    EXPECT_NEAR (hz, 20.0, 1e-4) << "sixty thirds of a hertz end where the range does";
 }
 
 TEST_F (SlotPage, PreviewTracesOneCycleFromThePhase)
@@ -131,7 +140,7 @@ protected:
     {
         processor.setParameterFromHost (parameterIndex::lfoWave + 2, 4.0f / 14.0f);
         processor.setParameterFromHost (parameterIndex::lfoFrequency + 2, 0.25f);
-        processor.chooseKernel (2, "RESONATOR");
+        processor.chooseKernel (2, kernelIdOfName ("RESONATOR"));
         processor.setParameterFromHost (parameterIndex::slotGainPan + 4, 0.25f);
         processor.setParameterFromHost (parameterIndex::routeType + 2, 0.75f);
         processor.setParameterFromHost (parameterIndex::envelopeOn + 2, 1.0f);
@@ -150,7 +159,7 @@ protected:
         EXPECT_TRUE (findNamed<juce::Button> (envelope, "EnableEnvelope").getToggleState());
         EXPECT_NEAR (control<juce::Slider> (envelope, {129, 100, 25, 25}).getValue(), 0.125, 1e-6);
         EXPECT_TRUE (findNamed<juce::Slider> (page (2), "Floor").isVisible());
-        EXPECT_EQ (model().resyncHold.load(), 0);
+        EXPECT_EQ (model().reload.resyncHold.load(), 0);
     }
 };
 

@@ -18,7 +18,7 @@ void clickTimes (juce::Component& key, int times)
 
 using StepStrip = EditorRig;
 
-TEST_F (StepStrip, LeftClicksCycleTheSlotsAndTheTimerSendsTheKey)
+TEST_F (StepStrip, LeftClicksCycleTheSlotsAndWriteEachStepAtOnce)
 {
     EXPECT_EQ (window->getStrip().getKey (1), 6) << "a blank model shows empty keys";
 
@@ -27,16 +27,35 @@ TEST_F (StepStrip, LeftClicksCycleTheSlotsAndTheTimerSendsTheKey)
     {
         user::click (key (1));
         seen.push_back (window->getStrip().getKey (1));
+        EXPECT_EQ (step (0, 0, 0), seen.back() - 1) << "click " << i + 1;
+        EXPECT_EQ (model().stepMirror.read (0, 0, 0), seen.back() - 1);
+        EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step), static_cast<float> (seen.back() - 1) / 6.0f);
     }
     EXPECT_EQ (seen, (std::vector<int>{1, 2, 3, 4, 5, 1}));
-    EXPECT_EQ (step (0, 0, 0), emptyStep) << "a drawn key waits for the timer";
-    EXPECT_FALSE (host.receivedAny (parameterIndex::step, numSteps));
-
-    clickTimes (key (1), 2);
-    tick();
-    EXPECT_EQ (step (0, 0, 0), 2);
-    EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step), 2.0f / 6.0f);
+    EXPECT_EQ (host.gestures, 6) << "one gesture a click";
     EXPECT_EQ (host.received.count (parameterIndex::step + 1), 0u) << "unchanged keys are not sent";
+}
+
+// The window's timer only shows the model: what a host writes while the
+// window is open stays as written, and a click is never lost to a layer
+// change that follows it at once.
+TEST_F (StepStrip, HostWritesStayAsWrittenWhileTheWindowTicks)
+{
+    writeSteps (3, 2, std::vector<std::int32_t> (numSteps, 4));
+    user::click (key (1)); // pattern 1, layer 1: Fx 1
+    processor.setParameterFromHost (parameterIndex::layer, 0.5f);
+    processor.setParameterFromHost (parameterIndex::selectedPattern, 3.0f / 16.0f);
+    processor.setParameterFromHost (parameterIndex::step + 7, 1.0f / 6.0f);
+    for (int i = 0; i < 3; ++i)
+        tick();
+
+    EXPECT_EQ (step (0, 0, 0), 0) << "the click before the layer change";
+    std::vector<int> expected (numSteps, 5);
+    expected[7] = 2;
+    EXPECT_EQ (shownKeys(), expected) << "the strip shows pattern 4, layer 3 as the host left it";
+    for (int s = 0; s < numSteps; ++s)
+        EXPECT_EQ (step (3, 2, s), expected[static_cast<std::size_t> (s)] - 1) << "step " << s + 1;
+    EXPECT_EQ (step (0, 2, 7), emptyStep) << "no key was sent into the layer the host chose";
 }
 
 TEST_F (StepStrip, RightClickRepeatsTheLastLeftClick)

@@ -4,24 +4,22 @@
 #include "editor/SkiptorFeel.h"
 #include "params/ParameterLayout.h"
 
+#include <thread>
+
 using namespace gatevox;
 
 namespace
 {
-// A host whose play head may or may not know the tempo.
+// A host whose play head knows the tempo.
 class FakePlayHead final : public juce::AudioPlayHead
 {
 public:
     juce::Optional<PositionInfo> getPosition() const override
     {
-        if (!hasPosition)
-            return {};
         PositionInfo position;
         position.setBpm (90.0);
         return position;
     }
-
-    bool hasPosition = true;
 };
 
 std::vector<int> litLights (const MainGUI& window)
@@ -53,7 +51,7 @@ TEST_F (TimerTick, AFreshWindowShowsTheBlankModel)
 {
     EXPECT_EQ (window->getTabPanel().getCurrentTabIndex(), 0);
     EXPECT_TRUE (button ("toolDraw").getToggleState());
-    EXPECT_FALSE (button ("Paste Button").isVisible());
+    EXPECT_TRUE (button ("Paste Button").isVisible());
     EXPECT_TRUE (button ("Copy Button").isVisible());
     EXPECT_EQ (box ("Presets").getText(), "<Blank>");
 
@@ -65,18 +63,16 @@ TEST_F (TimerTick, AFreshWindowShowsTheBlankModel)
 
 TEST_F (TimerTick, StandsStillWhileALoadRewritesTheModel)
 {
-    user::click (key (1));
-    model().reloadInProgress.fetch_add (1);
+    {
+        const ReloadScope reload (model().reload);
+        tick();
+        EXPECT_EQ (currentPatternLabel (*window).getText(), "Debugging Text");
+    }
     tick();
-    EXPECT_TRUE (host.received.empty());
-    EXPECT_EQ (currentPatternLabel (*window).getText(), "Debugging Text");
-
-    model().reloadInProgress.fetch_sub (1);
-    tick();
-    EXPECT_EQ (step (0, 0, 0), 0);
+    EXPECT_EQ (currentPatternLabel (*window).getText(), "Current Pattern: 1");
 }
 
-TEST_F (TimerTick, AStateRestoreReachesTheStripInsteadOfBeingOverwritten)
+TEST_F (TimerTick, AStateRestoreReachesTheStripAndTheTickLowersItsHold)
 {
     SkiptorAudioProcessor saved;
     for (int s = 0; s < numSteps; ++s)
@@ -84,17 +80,43 @@ TEST_F (TimerTick, AStateRestoreReachesTheStripInsteadOfBeingOverwritten)
     juce::MemoryBlock state;
     saved.getStateInformation (state);
 
-    user::click (key (1)); // a drawn key the timer has not sent yet
+    user::click (key (1));
+    host.received.clear();
     processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-    ASSERT_GT (model().resyncHold.load(), 0);
+    ASSERT_EQ (model().reload.resyncHold.load(), 1);
 
     tick();
-    EXPECT_EQ (model().resyncHold.load(), 0) << "the last slot page lowers the hold";
+    EXPECT_EQ (model().reload.resyncHold.load(), 0) << "the tick lowers what it saw";
     EXPECT_EQ (shownKeys(), std::vector<int> (numSteps, 4));
-    tick();
     for (int s = 0; s < numSteps; ++s)
         EXPECT_EQ (step (0, 0, s), 3);
-    EXPECT_FALSE (host.receivedAny (parameterIndex::step, numSteps));
+    EXPECT_TRUE (host.received.empty()) << "a restore is no performance, and a tick sends nothing";
+}
+
+// A restore on a host thread while the window ticks: every restore's hold is
+// seen by a tick, and ticks and restores share the model without a race.
+TEST_F (TimerTick, RestoresOnAnotherThreadRaceTicks)
+{
+    SkiptorAudioProcessor saved;
+    saved.getModel().writeStep (0, 0, 0, 2);
+    juce::MemoryBlock state;
+    saved.getStateInformation (state);
+
+    std::atomic<bool> done{false};
+    std::thread host (
+        [&]
+        {
+            for (int i = 0; i < 20; ++i)
+                processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+            done = true;
+        });
+    while (!done)
+        tick();
+    host.join();
+    tick();
+    EXPECT_EQ (model().reload.resyncHold.load(), 0);
+    EXPECT_EQ (model().reload.inProgress.load(), 0);
+    EXPECT_EQ (window->getStrip().getKey (1), 3);
 }
 
 TEST_F (TimerTick, LightMarksThePlayingStepOfTheShownPattern)
@@ -118,7 +140,7 @@ TEST_F (TimerTick, PatternFollowsTheSongPositionWhenSwitchedOn)
     processor.changeGlobalOption (GlobalOptions::patternFollowsSongPosition, 1.0f);
     play (2, 5);
     tick();
-    EXPECT_FLOAT_EQ (host.received.at (parameterIndex::selectedPattern), 0.125f);
+    EXPECT_EQ (host.received.count (parameterIndex::selectedPattern), 0u) << "following is no performance";
     EXPECT_EQ (sequencer (SequencerState::pattern), 2);
     EXPECT_EQ (shownKeys(), std::vector<int> (numSteps, 2));
     EXPECT_EQ (litLights (*window), std::vector<int>{5});
@@ -145,28 +167,23 @@ TEST_F (TimerTick, SlotPagesReceiveTheirSlotsLfoSettings)
     EXPECT_FLOAT_EQ (window->getSlotPage (0).shownLfo().phase, 0.0f);
 }
 
-TEST_F (TimerTick, SnapStepFromTheProcessorsTempoTheHostsOr120)
+TEST_F (TimerTick, SnapStepFromTheProcessorsTempoOr120)
 {
-    // Snap on in slot 1 with interval 4: six divisions of a beat.
+    // Snap on in slot 1 with "1/4(3)": six divisions of a beat.
     processor.setParameterFromHost (parameterIndex::snapOn, 1.0f);
-    processor.setParameterFromHost (parameterIndex::snapInterval, 4.0f / 6.0f + 0.01f);
+    processor.setParameterFromHost (parameterIndex::snapInterval, 0.8f);
     const auto snapStep = [this] { return window->getSlotPage (0).snapStep(); };
 
     model().transport.tempo = 60.0f;
     tick();
     EXPECT_FLOAT_EQ (snapStep(), 1.0f / 6.0f);
 
-    model().transport.tempo = 0.0f;
-    tick();
-    EXPECT_FLOAT_EQ (snapStep(), 2.0f / 6.0f) << "no tempo and no play head: 120 bpm";
-
+    // The window never reads the host's play head: the audio thread owns it.
     FakePlayHead host90;
     processor.setPlayHead (&host90);
+    model().transport.tempo = 0.0f;
     tick();
-    EXPECT_FLOAT_EQ (snapStep(), 1.5f / 6.0f);
-    host90.hasPosition = false;
-    tick();
-    EXPECT_FLOAT_EQ (snapStep(), 2.0f / 6.0f) << "a play head without a position: 120 bpm";
+    EXPECT_FLOAT_EQ (snapStep(), 2.0f / 6.0f) << "no tempo known: 120 bpm";
     processor.setPlayHead (nullptr);
 }
 

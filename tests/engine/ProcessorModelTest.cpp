@@ -57,7 +57,6 @@ void expectBlank (ProcessorModel& m)
         EXPECT_FLOAT_EQ (slot.floats.read (SlotSettings::freqSnapNormalised), 1.0f);
         EXPECT_FLOAT_EQ (slot.floats.read (SlotSettings::snapIntervalNormalised), 0.6f);
         EXPECT_EQ (slot.nextPosition.get(), 0);
-        EXPECT_EQ (slot.kernelRefreshCount.load(), 0);
 
         auto& params = m.kernelParams (s);
         for (std::size_t k = 0; k < kernelParamArraySize; ++k)
@@ -128,7 +127,6 @@ TEST (ProcessorModel, ResetClearsEverythingThatWasSet)
         m->slot (s).ints.waitingWrite (SlotSettings::routeType, 3);
         m->slot (s).floats.waitingWrite (SlotSettings::gain, 0.1f);
         m->slot (s).nextPosition = 999;
-        m->slot (s).kernelRefreshCount = 3;
         m->kernelParams (s).value.drainingRelease (5, 0.7f);
         m->kernelParams (s).factor.drainingRelease (5, 0.2f);
         m->envelope (s).knobs.drainingRelease (4, 0.0f);

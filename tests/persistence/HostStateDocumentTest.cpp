@@ -146,9 +146,8 @@ TEST (HostState, RoundTripReproducesEverySavedField)
     }
     EXPECT_EQ (compared, 1174 - 3 - 197);
     EXPECT_EQ (attributeText (*again, "parameter_76"), "0") << "host parameter values are left alone";
-    EXPECT_EQ (restored->reloadInProgress.load(), 0);
-    EXPECT_EQ (restored->resyncHold.load(), 1);
-    EXPECT_EQ (restored->slot (2).loadMarkers.read (0), 1);
+    EXPECT_EQ (restored->reload.inProgress.load(), 0);
+    EXPECT_EQ (restored->reload.resyncHold.load(), 1);
 }
 
 TEST (HostState, RestoredProjectSoundsAsSaved)
@@ -387,7 +386,7 @@ TEST (HostState, CountersTempoAndDocumentsThatAreNotAState)
     const std::string garbage = "definitely not a state block";
     EXPECT_FALSE (restoreHostStateBlock (*model, garbage.data(), static_cast<int> (garbage.size())));
     EXPECT_FALSE (restoreHostStateBlock (*model, nullptr, 0));
-    EXPECT_EQ (model->resyncHold.load(), 0) << "no counter moves";
+    EXPECT_EQ (model->reload.resyncHold.load(), 0) << "no counter moves";
 
     model->transport.tempo = -5.0f;
     restoreHostState (*model, makeDocument ("SkiptorPreset", {{"effect_mix", "0.1"}, {"tempo", "60"}}));
@@ -395,8 +394,8 @@ TEST (HostState, CountersTempoAndDocumentsThatAreNotAState)
     model->transport.tempo = 97.5f;
     EXPECT_TRUE (writeHostState (*model, 48000.0)->isEquivalentTo (before.get(), false))
         << "another root changes nothing";
-    EXPECT_EQ (model->reloadInProgress.load(), 0);
-    EXPECT_EQ (model->resyncHold.load(), 1);
+    EXPECT_EQ (model->reload.inProgress.load(), 0);
+    EXPECT_EQ (model->reload.resyncHold.load(), 1);
 
     restoreHostState (*model, makeDocument ("skiptorstateinfo", {{"effect_mix", "0.1"}}));
     EXPECT_EQ (model->sequencer.floats.read (SequencerState::effectMix), 0.1f) << "tags compare without case";

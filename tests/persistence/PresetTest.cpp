@@ -123,9 +123,8 @@ TEST_F (PresetFolderTest, SaveThenLoadAtTheSameTempoRestoresEveryField)
         }
     }
     EXPECT_EQ (model->transport.stepsPerBeat.get(), 0.5) << "speed 0 plays 1/2 steps";
-    EXPECT_EQ (model->slot (0).loadMarkers.read (1), 1);
-    EXPECT_EQ (model->reloadInProgress.load(), 0);
-    EXPECT_EQ (model->resyncHold.load(), 1);
+    EXPECT_EQ (model->reload.inProgress.load(), 0);
+    EXPECT_EQ (model->reload.resyncHold.load(), 1);
 }
 
 TEST_F (PresetFolderTest, SavingUnderAnExistingOrUnusualNameReplacesOneFile)
@@ -198,14 +197,14 @@ TEST_F (PresetFolderTest, FilesThatAreMissingEmptyOrNotPresets)
     ASSERT_TRUE (file ("Empty.xml").create());
     EXPECT_EQ (load ("Nowhere"), PresetResult::missingFile);
     EXPECT_EQ (load ("Empty"), PresetResult::missingFile);
-    EXPECT_EQ (model->resyncHold.load(), 0);
+    EXPECT_EQ (model->reload.resyncHold.load(), 0);
 
     ASSERT_TRUE (file ("Garbage.xml").replaceWithText ("\x01\x02 not xml"));
     ASSERT_TRUE (file ("State.xml").replaceWithText ("<SkiptorStateInfo effect_mix=\"0.1\"/>"));
     EXPECT_EQ (load ("Garbage"), PresetResult::notAPreset);
     EXPECT_EQ (load ("State"), PresetResult::notAPreset);
-    EXPECT_EQ (model->resyncHold.load(), 2);
-    EXPECT_EQ (model->reloadInProgress.load(), 0);
+    EXPECT_EQ (model->reload.resyncHold.load(), 2);
+    EXPECT_EQ (model->reload.inProgress.load(), 0);
     EXPECT_TRUE (snapshot()->isEquivalentTo (before.get(), false));
 
     ASSERT_TRUE (file ("Lower.xml").replaceWithText ("<skiptorpreset effect_mix=\"0.1\"/>"));
@@ -252,7 +251,7 @@ TEST_F (PresetFolderTest, RefusedNamesTouchNothingOutsideTheFolder)
     EXPECT_EQ (file ("outside.xml").loadFileAsString(), outsideBefore);
     EXPECT_FALSE (juce::File ("/tmp/gatevox-escape.xml").exists());
     EXPECT_EQ (mix (*model), 1.0f);
-    EXPECT_EQ (model->reloadInProgress.load() + model->resyncHold.load(), 0);
+    EXPECT_EQ (model->reload.inProgress.load() + model->reload.resyncHold.load(), 0);
 }
 
 TEST_F (PresetFolderTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile)
@@ -313,7 +312,7 @@ TEST_F (PresetFolderTest, LoadHoldsTheEditorLockWithTheReloadRaised)
                 load ("Dark");
                 finished = true;
             });
-        while (model->reloadInProgress.load() == 0)
+        while (model->reload.inProgress.load() == 0)
             std::this_thread::yield();
         std::this_thread::sleep_for (std::chrono::milliseconds (50));
         EXPECT_FALSE (finished.load());
@@ -321,5 +320,5 @@ TEST_F (PresetFolderTest, LoadHoldsTheEditorLockWithTheReloadRaised)
     }
     loader.join();
     EXPECT_EQ (mix (*model), 1.0f);
-    EXPECT_EQ (model->reloadInProgress.load(), 0);
+    EXPECT_EQ (model->reload.inProgress.load(), 0);
 }

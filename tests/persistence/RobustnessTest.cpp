@@ -156,7 +156,7 @@ template <typename Block> bool allFinite (const Block& block)
 void expectUsableModel (ProcessorModel& model, int iteration)
 {
     SCOPED_TRACE ("iteration " + std::to_string (iteration));
-    EXPECT_EQ (model.reloadInProgress.load(), 0);
+    EXPECT_EQ (model.reload.inProgress.load(), 0);
 
     for (int p = 0; p < numPatterns; ++p)
         for (int l = 0; l < numLayers; ++l)

@@ -1,5 +1,6 @@
 #include "tests/plugin/SceneRendering.h"
 
+#include "kernels/KernelCatalogue.h"
 #include "params/ParameterLayout.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ const std::vector<Scene> scenes{
      {
          const char* kernels[] = {"LPF 24dB", "HPF SVF1", "DELAY MOD", "RESONATOR", "LPF FUZZ"};
          for (int s = 0; s < gatevox::numSlots; ++s)
-             p.chooseKernel (s, kernels[s]);
+             p.chooseKernel (s, gatevox::kernelIdOfName (kernels[s]));
          for (int step = 0; step < gatevox::numSteps; ++step)
          {
              setStep (p.getModel(), 0, step, step % gatevox::numSlots);
@@ -43,7 +44,7 @@ const std::vector<Scene> scenes{
      {
          const char* kernels[] = {"RING MOD", "FORMANT", "LPF COLOR", "SAMPLE HOLD", "RESAMPLER"};
          for (int s = 0; s < gatevox::numSlots; ++s)
-             p.chooseKernel (s, kernels[s]);
+             p.chooseKernel (s, gatevox::kernelIdOfName (kernels[s]));
          for (int layer = 0; layer < gatevox::numLayers; ++layer)
              for (int step = 0; step < gatevox::numSteps; ++step)
                  setStep (p.getModel(), layer, step, (layer + step + (step % 2) * 2) % gatevox::numSlots);

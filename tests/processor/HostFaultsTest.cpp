@@ -41,7 +41,7 @@ struct PlayingProcessor
         const char* kernels[] = {"LPF 24dB", "DELAY MOD", "RING MOD", "RESONATOR", "SAMPLE HOLD"};
         auto& model = processor.getModel();
         for (int s = 0; s < gatevox::numSlots; ++s)
-            processor.chooseKernel (s, kernels[s]);
+            processor.chooseKernel (s, gatevox::kernelIdOfName (kernels[s]));
         for (int layer = 0; layer < 2; ++layer)
             for (int step = 0; step < gatevox::numSteps; ++step)
             {
@@ -169,8 +169,8 @@ TEST (HostFaults, StateRestoredDuringPlayback)
     PlayingProcessor saved;
     juce::MemoryBlock states[2];
     saved.processor.getStateInformation (states[0]);
-    saved.processor.chooseKernel (0, "FORMANT");
-    saved.processor.chooseKernel (2, "RESAMPLER");
+    saved.processor.chooseKernel (0, gatevox::kernelIdOfName ("FORMANT"));
+    saved.processor.chooseKernel (2, gatevox::kernelIdOfName ("RESAMPLER"));
     saved.processor.getStateInformation (states[1]);
 
     PlayingProcessor p;

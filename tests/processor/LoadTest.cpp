@@ -50,7 +50,7 @@ struct Instance
         for (int s = 0; s < gatevox::numSlots; ++s)
         {
             const auto name = gatevox::kernelNameOfId ((index * gatevox::numSlots + s) % gatevox::numKernels);
-            processor.chooseKernel (s, juce::String (name.data(), name.size()));
+            processor.chooseKernel (s, gatevox::kernelIdOfName (name));
         }
         auto& model = processor.getModel();
         for (int layer = 0; layer < gatevox::numLayers; ++layer)

@@ -109,7 +109,7 @@ TEST (Processor, ChoosingAKernelLoadsItsDefaults)
 {
     SkiptorAudioProcessor p;
     auto& model = p.getModel();
-    p.chooseKernel (2, "LPF 12dB");
+    p.chooseKernel (2, gatevox::kernelIdOfName ("LPF 12dB"));
     EXPECT_EQ (model.slot (2).ints.read (gatevox::SlotSettings::kernelId), gatevox::kernelId::lpf12dB);
     const auto defaults = gatevox::kernelDefaultsOf ("LPF 12dB");
     ASSERT_FALSE (defaults.empty());
@@ -121,7 +121,7 @@ TEST (Processor, ChoosingAKernelLoadsItsDefaults)
     }
 
     // A name outside the catalogue runs as "BYPASS" with nothing loaded.
-    p.chooseKernel (2, "LPF MOOG");
+    p.chooseKernel (2, gatevox::kernelIdOfName ("LPF MOOG"));
     EXPECT_EQ (model.slot (2).ints.read (gatevox::SlotSettings::kernelId), gatevox::kernelId::bypass);
     EXPECT_EQ (model.kernelParams (2).value.read (gatevox::kernelParam::fc), 0.0f);
 }
@@ -161,7 +161,7 @@ TEST (Processor, HostStateRoundTripsThroughTheFrameworkBlock)
     params[42 + 2]->setValue (2.0f / 6.0f); // "Step 3": slot 3
     params[41]->setValue (0.25f);           // "Effect Mix"
     params[68]->setValue (0.5f);            // "Route Type 1": "Series A"
-    saved.chooseKernel (1, "RESONATOR");
+    saved.chooseKernel (1, gatevox::kernelIdOfName ("RESONATOR"));
 
     juce::MemoryBlock block;
     saved.getStateInformation (block);

@@ -1,6 +1,7 @@
 #include "tools/render/DemoMaterial.h"
 
 #include "core/SkiptorAudioProcessor.h"
+#include "kernels/KernelCatalogue.h"
 
 #include <cmath>
 
@@ -54,7 +55,7 @@ void loadDemoPattern (SkiptorAudioProcessor& processor)
     for (int s = 0; s < numSlots; ++s)
     {
         const auto& setup = slots[s];
-        processor.chooseKernel (s, setup.kernel);
+        processor.chooseKernel (s, kernelIdOfName (setup.kernel));
         model.setRouteType (s, setup.route);
         model.slot (s).floats.waitingWrite (SlotSettings::lfoFrequency, setup.lfoHz);
     }
