@@ -24,9 +24,9 @@ inline constexpr const char* hostStateTag = "SkiptorStateInfo";
 
 // Restores the model from a document. A tempo that is negative or not a number
 // becomes 120 first. Any root tag but "SkiptorStateInfo" (compared without
-// regard to case) changes no field. Either way reloadInProgress is raised for
-// the duration and resyncHold is raised once at the end. Does not touch the
-// host parameter values.
+// regard to case) changes no field. Either way it runs inside a ReloadScope
+// that raises the resync hold once at the end. Does not touch the host
+// parameter values.
 void restoreHostState (ProcessorModel& model, const juce::XmlElement& document);
 
 // The framework's state entry points: the document wrapped as the host block

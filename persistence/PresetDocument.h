@@ -27,7 +27,7 @@ inline constexpr const char* presetTag = "SkiptorPreset";
 // pattern speed and per slot the envelope, the controls, the kernel by name
 // (no legacy names), route, LFO table, the LFO rate and frequency rescaled
 // from the preset's tempo to the processor's, and the LFO position from the
-// start. The caller holds editorLock and has raised reloadInProgress.
+// start. The caller holds editorLock inside a ReloadScope.
 void applyPresetDocument (ProcessorModel& model, const juce::XmlElement& element);
 
 } // namespace gatevox

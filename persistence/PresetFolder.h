@@ -47,11 +47,11 @@ PresetResult savePreset (ProcessorModel& model, const juce::File& folder, const 
 [[nodiscard]] juce::StringArray listPresets (const juce::File& folder);
 
 // Loads preset `name` from the folder. Takes editorLock for the whole load
-// (callers need not hold it; the lock is reentrant) with reloadInProgress
-// raised. A refused name changes nothing and moves no counter. A missing or
-// empty file changes nothing and leaves reloadInProgress as it was; a file
-// that is not a preset changes no field but raises resyncHold once, as a
-// loaded preset does. Message thread.
+// (callers need not hold it; the lock is reentrant) inside a ReloadScope. A
+// refused name changes nothing and moves no counter. A missing or empty file
+// changes nothing and raises no resync hold; a file that is not a preset
+// changes no field but raises the hold once, as a loaded preset does.
+// Message thread.
 PresetResult loadPreset (ProcessorModel& model, const juce::File& folder, const juce::String& name,
                          const juce::CriticalSection& editorLock);
 

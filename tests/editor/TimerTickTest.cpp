@@ -53,6 +53,10 @@ TEST_F (TimerTick, AFreshWindowShowsTheBlankModel)
     EXPECT_TRUE (button ("toolDraw").getToggleState());
     EXPECT_TRUE (button ("Paste Button").isVisible());
     EXPECT_TRUE (button ("Copy Button").isVisible());
+    EXPECT_NE (findComponentWhere (*window, [] (juce::Component& c)
+                                   { return dynamic_cast<juce::TooltipWindow*> (&c) != nullptr; }),
+               nullptr)
+        << "tooltips can appear";
     EXPECT_EQ (box ("Presets").getText(), "<Blank>");
 
     tick();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace
@@ -74,5 +75,42 @@ TEST (HostReadBack, RestoredParametersReadBackTheirSavedValuesInEveryFormat)
                 EXPECT_NEAR (read, saved[std::size_t (i)], 0.01f) << gatevox::parameterName (i);
             }
         }
+    }
+}
+
+// What a host records while the plug-in restores a state: no format may see a
+// gesture, and a VST2 host no automation write (it reads the values again
+// after the display update instead).
+TEST (HostReadBack, ARestoreRecordsNoAutomationInAnyFormat)
+{
+    struct Recorder final : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        std::atomic<int> changes{0};
+        std::atomic<int> gestures{0};
+    };
+
+    SkiptorAudioProcessor source;
+    source.getModel().writeStep (0, 0, 0, 2);
+    juce::MemoryBlock state;
+    source.getStateInformation (state);
+    for (const auto format : {PluginFormat::vst2, PluginFormat::vst3, PluginFormat::lv2})
+    {
+        SCOPED_TRACE (formatName (format));
+        auto plugin = createPlugin (format);
+        ASSERT_NE (plugin, nullptr);
+        plugin->prepareToPlay (48000.0, 64);
+        letTheHostRun (*plugin);
+        Recorder recorder;
+        plugin->addListener (&recorder);
+        restorePluginState (format, *plugin, state);
+        letTheHostRun (*plugin);
+        plugin->removeListener (&recorder);
+
+        EXPECT_EQ (recorder.gestures.load(), 0);
+        if (format == PluginFormat::vst2)
+            EXPECT_EQ (recorder.changes.load(), 0);
     }
 }
