@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh test     and what the tests need
 #   scripts/install-deps.sh bench    and what the benchmarks need
 #   scripts/install-deps.sh art      and what redrawing the window's pictures needs (tools/artwork)
+#   scripts/install-deps.sh docs     and what drawing the preset pages needs (scripts/preset-docs.sh)
 set -euo pipefail
 
 packages=(
@@ -17,8 +18,9 @@ case "${1:-}" in
     test) packages+=(libgtest-dev valgrind xvfb xauth lilv-utils liblilv-dev clang-format git fonts-dejavu-core) ;;
     bench) packages+=(libbenchmark-dev) ;;
     art) packages+=(libjpeg-turbo-progs pngquant fonts-dejavu-core) ;;
+    docs) packages+=(sox) ;;
     "") ;;
-    *) echo "usage: $0 [test|bench|art]" >&2; exit 2 ;;
+    *) echo "usage: $0 [test|bench|art|docs]" >&2; exit 2 ;;
 esac
 
 missing=()
