@@ -86,10 +86,16 @@ TEST_F (PatternControls, ResetEmptiesTheStripAndSendsEveryStep)
     EXPECT_EQ (stepsOf (0, 0), Row (numSteps, emptyStep));
     EXPECT_EQ (shownKeys(), std::vector<int> (numSteps, 6));
     for (int s = 0; s < numSteps; ++s)
+    {
         if (rowA[static_cast<std::size_t> (s)] == emptyStep)
+        {
             EXPECT_EQ (host.received.count (parameterIndex::step + s), 0u) << "step " << s + 1 << " was empty";
+        }
         else
+        {
             EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + s), 5.0f / 6.0f) << "step " << s + 1;
+        }
+    }
 }
 
 TEST_F (PatternControls, OneLayerPastesIntoAnotherLayerAndTellsTheHost)
@@ -111,9 +117,13 @@ TEST_F (PatternControls, OneLayerPastesIntoAnotherLayerAndTellsTheHost)
     EXPECT_EQ (mirrorOf (0, 2), rowA);
     EXPECT_EQ (shownKeys(), stripValuesOf (rowA));
     for (int s = 0; s < numSteps; ++s)
+    {
         if (rowA[static_cast<std::size_t> (s)] != emptyStep)
+        {
             EXPECT_FLOAT_EQ (host.received.at (parameterIndex::step + s),
                              stepParameterOf (rowA[static_cast<std::size_t> (s)]));
+        }
+    }
     EXPECT_EQ (host.received.count (parameterIndex::step + 5), 0u) << "an empty step stayed empty";
 }
 

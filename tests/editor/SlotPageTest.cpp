@@ -89,7 +89,7 @@ TEST_F (SlotPage, SnapDividesTheBeatAsEachItemReads)
         ASSERT_TRUE (snap (0).getToggleState());
         EXPECT_FLOAT_EQ (host.received.at (parameterIndex::snapOn), 1.0f);
         const double snapped = std::round (1.3 / step) * step;
-        EXPECT_NEAR (20.0 * host.received.at (parameterIndex::lfoFrequency), snapped, 1e-5) << id;
+        EXPECT_NEAR (20.0 * static_cast<double> (host.received.at (parameterIndex::lfoFrequency)), snapped, 1e-5) << id;
         EXPECT_NEAR (model().slot (0).floats.read (SlotSettings::lfoFrequency), snapped, 1e-5) << id;
         tick();
         EXPECT_EQ (snapIntervalBox (0).getSelectedId(), id) << "the box shows the value it sent";

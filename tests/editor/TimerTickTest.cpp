@@ -107,7 +107,7 @@ TEST_F (TimerTick, RestoresOnAnotherThreadRaceTicks)
     saved.getStateInformation (state);
 
     std::atomic<bool> done{false};
-    std::thread host (
+    std::thread hostThread (
         [&]
         {
             for (int i = 0; i < 20; ++i)
@@ -116,7 +116,7 @@ TEST_F (TimerTick, RestoresOnAnotherThreadRaceTicks)
         });
     while (!done)
         tick();
-    host.join();
+    hostThread.join();
     tick();
     EXPECT_EQ (model().reload.resyncHold.load(), 0);
     EXPECT_EQ (model().reload.inProgress.load(), 0);

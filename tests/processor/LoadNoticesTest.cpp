@@ -81,7 +81,9 @@ TEST (LoadNotices, ALoadReachesEachFormatsHostWithoutAGesture)
         EXPECT_EQ (ear.gestures.load(), 0);
         EXPECT_EQ (ear.changes.load(), c.changes);
         if (c.wrapper == W::wrapperType_VST3)
+        {
             EXPECT_EQ (ear.changesOnMessageThread.load(), 0) << "a message-thread change would be an edit";
+        }
         EXPECT_GE (ear.displayUpdates.load(), 1);
         processor.removeListener (&ear);
     }
