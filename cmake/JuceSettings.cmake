@@ -1,5 +1,6 @@
 # How the JUCE parts of the project are compiled: Debian's JUCE without the
-# codecs and web components it leaves out, and VST2 through the FST shim.
+# codecs and web components it leaves out, VST2 through the FST shim, and JACK
+# beside ALSA for the standalone app (JUCE loads libjack when it runs).
 juce_set_vst2_sdk_path ("${PROJECT_SOURCE_DIR}/vst2_shim")
 
 add_library (gatevox_juce_options INTERFACE)
@@ -8,6 +9,7 @@ target_compile_definitions (gatevox_juce_options INTERFACE
     JUCE_USE_OGGVORBIS=0
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
+    JUCE_JACK=1
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
     JUCE_VST3_CAN_REPLACE_VST2=0

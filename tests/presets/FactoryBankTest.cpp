@@ -1,9 +1,8 @@
 // The factory bank: the committed files are what the generator writes, and
 // every preset loads, plays the demo loop cleanly and sounds unlike the dry
 // loop and unlike every other preset.
+#include "standalone/PlayerEngine.h"
 #include "tools/presets/BankBuilder.h"
-#include "tools/render/DemoMaterial.h"
-#include "tools/render/OfflineRender.h"
 
 #include "../support/TemporaryFolder.h"
 #include "core/SkiptorAudioProcessor.h"
@@ -88,9 +87,8 @@ struct Rig
 
     juce::AudioBuffer<float> render()
     {
-        auto audio = render::demoSignal (sampleRate, tempo, renderLength);
-        render::renderOffline (processor, audio, sampleRate, tempo, 0.0, 512, [] (double) {});
-        return audio;
+        return player::renderOffline (processor, player::demoLoop (sampleRate, tempo), sampleRate, tempo, 0.0,
+                                      renderLength, 512, [] (double) {});
     }
 
     SkiptorAudioProcessor processor;

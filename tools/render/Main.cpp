@@ -1,8 +1,10 @@
 // gatevox-render: runs the plug-in's processor offline over a WAV file (or a
 // built-in demo) at a given tempo and song position, and writes the result.
 #include "tools/render/DemoMaterial.h"
-#include "tools/render/OfflineRender.h"
 #include "tools/render/RenderOptions.h"
+
+#include "standalone/AudioFiles.h"
+#include "standalone/PlayerEngine.h"
 
 #include "core/SkiptorAudioProcessor.h"
 #include "persistence/HostStateDocument.h"
@@ -16,6 +18,7 @@
 #include <iostream>
 
 using namespace gatevox::render;
+namespace player = gatevox::player;
 
 namespace
 {
@@ -27,63 +30,6 @@ struct RenderError
 [[noreturn]] void fail (const juce::String& message)
 {
     throw RenderError{message};
-}
-
-juce::AudioBuffer<float> readInput (const juce::File& file, double& sampleRate)
-{
-    if (!file.existsAsFile())
-        fail ("cannot read input '" + file.getFullPathName() + "': no such file");
-
-    auto stream = file.createInputStream();
-    if (stream == nullptr)
-        fail ("cannot read input '" + file.getFullPathName() + "': permission denied or not readable");
-
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
-    if (reader == nullptr)
-        fail ("input '" + file.getFullPathName() + "' is not an audio file this tool reads (WAV or AIFF)");
-
-    const auto channels = static_cast<int> (reader->numChannels);
-    if (channels < 1 || channels > 2)
-        fail ("input '" + file.getFullPathName() + "' has " + juce::String (channels) +
-              " channels; only mono and stereo are supported");
-    if (reader->lengthInSamples > std::numeric_limits<int>::max())
-        fail ("input '" + file.getFullPathName() + "' is too long");
-
-    sampleRate = reader->sampleRate;
-    const auto length = static_cast<int> (reader->lengthInSamples);
-    juce::AudioBuffer<float> audio (2, length);
-    reader->read (&audio, 0, length, 0, true, true); // a mono file fills both channels
-    return audio;
-}
-
-void writeOutput (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate)
-{
-    const auto parent = file.getParentDirectory();
-    if (!parent.isDirectory())
-        fail ("cannot write output '" + file.getFullPathName() + "': folder does not exist");
-
-    // 32-bit float samples, so that nothing above full scale is clipped; written
-    // next to the target first, so a failed render leaves no half file.
-    juce::TemporaryFile temporary (file);
-    {
-        auto stream = std::make_unique<juce::FileOutputStream> (temporary.getFile());
-        if (!stream->openedOk())
-            fail ("cannot write output '" + file.getFullPathName() + "': " + stream->getStatus().getErrorMessage());
-
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate, 2, 32, {}, 0));
-        if (writer == nullptr)
-            fail ("cannot write output '" + file.getFullPathName() + "': no WAV writer for this sample rate");
-        stream.release(); // the writer owns it now
-
-        if (!writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()))
-            fail ("cannot write output '" + file.getFullPathName() + "': write failed (disk full?)");
-    }
-
-    if (!temporary.overwriteTargetFileWithTemporary())
-        fail ("cannot write output '" + file.getFullPathName() + "': permission denied");
 }
 
 // A host-state document (as a host saves it inside a project, or as plain
@@ -140,21 +86,28 @@ int run (const RenderOptions& options)
         fail ("output '" + options.output.getFullPathName() + "' is the input; choose another output file");
 
     double sampleRate = options.sampleRate.value_or (48000.0);
-    juce::AudioBuffer<float> audio;
+    player::LoopedSource source;
+    int numSamples = 0;
     if (options.input != juce::File())
     {
-        audio = readInput (options.input, sampleRate);
-        if (options.sampleRate && std::abs (*options.sampleRate - sampleRate) > 0.5)
-            fail ("input is at " + juce::String (sampleRate) + " Hz and this tool does not resample: leave out --rate");
-        if (options.seconds)
-            audio.setSize (2, static_cast<int> (std::ceil (*options.seconds * sampleRate)), true, true);
+        auto input = player::readAudioFile (options.input);
+        if (input.error.isNotEmpty())
+            fail ("input " + input.error);
+        if (options.sampleRate && std::abs (*options.sampleRate - input.sampleRate) > 0.5)
+            fail ("input is at " + juce::String (input.sampleRate) +
+                  " Hz and this tool does not resample: leave out --rate");
+        sampleRate = input.sampleRate;
+        numSamples = options.seconds ? static_cast<int> (std::ceil (*options.seconds * sampleRate))
+                                     : input.audio.getNumSamples();
+        source = player::LoopedSource (std::move (input.audio));
     }
     else
     {
         const double seconds = options.seconds.value_or (16.0 * 60.0 / options.tempo);
         if (seconds * sampleRate > std::numeric_limits<int>::max())
             fail ("a render of " + juce::String (seconds) + " s is too long");
-        audio = demoSignal (sampleRate, options.tempo, static_cast<int> (std::ceil (seconds * sampleRate)));
+        numSamples = static_cast<int> (std::ceil (seconds * sampleRate));
+        source = player::demoLoop (sampleRate, options.tempo);
     }
 
     SkiptorAudioProcessor processor;
@@ -163,16 +116,18 @@ int run (const RenderOptions& options)
     else
         loadStateOrPreset (processor, options.state);
 
-    const double audioSeconds = audio.getNumSamples() / sampleRate;
+    const double audioSeconds = numSamples / sampleRate;
     const bool longRender = audioSeconds > 30.0;
-    renderOffline (processor, audio, sampleRate, options.tempo, options.startPpq, options.blockSize,
-                   [longRender] (double fraction)
-                   {
-                       if (longRender)
-                           showProgress (fraction);
-                   });
+    const auto audio = player::renderOffline (processor, std::move (source), sampleRate, options.tempo,
+                                              options.startPpq, numSamples, options.blockSize,
+                                              [longRender] (double fraction)
+                                              {
+                                                  if (longRender)
+                                                      showProgress (fraction);
+                                              });
 
-    writeOutput (options.output, audio, sampleRate);
+    if (const auto error = player::writeWavFile (options.output, audio, sampleRate); error.isNotEmpty())
+        fail ("output " + error);
     std::cout << "wrote " << options.output.getFullPathName() << " (" << juce::String (audioSeconds, 2) << " s, "
               << sampleRate << " Hz, stereo)\n";
     return 0;
