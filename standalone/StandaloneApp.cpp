@@ -1,9 +1,12 @@
 // The standalone app: the processor with its window, our own transport and
 // sources, and the state kept between runs where JUCE's own standalone kept
 // it ("~/.config/Gatevox.settings"), so an earlier run's sound comes back.
+// The very first run opens on a factory preset, so that the first Play sounds.
 #include "standalone/StandaloneWindow.h"
 
 #include "core/SkiptorAudioProcessor.h"
+#include "editor/MainGUI.h"
+#include "tools/render/DemoMaterial.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -12,6 +15,8 @@ namespace gatevox::player
 namespace
 {
 constexpr const char* stateKey = "filterState";
+constexpr const char* audioSetupKey = "audioSetup";
+constexpr const char* firstRunPreset = "GATE Sixteenth Trance";
 
 class StandaloneApp final : public juce::JUCEApplication
 {
@@ -32,10 +37,17 @@ public:
         juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
         processor = std::make_unique<SkiptorAudioProcessor>();
         juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
-        restoreState();
+        const bool restored = restoreState();
+        const bool firstPresetLoaded = !restored && processor->loadPreset (firstRunPreset) == PresetResult::done;
+        if (!restored && !firstPresetLoaded)
+            render::loadDemoPattern (*processor); // the bank is not installed: the demo pattern sounds instead
 
-        player = std::make_unique<StandalonePlayer> (*processor);
+        const auto audioSetup = settings.getUserSettings()->getXmlValue (audioSetupKey);
+        player = std::make_unique<StandalonePlayer> (*processor, true, audioSetup.get());
         window = std::make_unique<StandaloneWindow> (*processor, *player);
+        if (auto* editor = dynamic_cast<MainGUI*> (window->getContent().getEditor());
+            editor != nullptr && firstPresetLoaded)
+            editor->refreshPresetList (firstRunPreset);
         window->setVisible (true);
     }
 
@@ -50,12 +62,14 @@ public:
     void systemRequestedQuit() override { quit(); }
 
 private:
-    void restoreState()
+    bool restoreState()
     {
         juce::MemoryBlock state;
-        if (auto* file = settings.getUserSettings();
-            file != nullptr && state.fromBase64Encoding (file->getValue (stateKey)) && state.getSize() > 0)
-            processor->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        auto* file = settings.getUserSettings();
+        if (file == nullptr || !state.fromBase64Encoding (file->getValue (stateKey)) || state.getSize() == 0)
+            return false;
+        processor->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        return true;
     }
 
     void saveState()
@@ -67,6 +81,9 @@ private:
         if (auto* file = settings.getUserSettings())
         {
             file->setValue (stateKey, state.toBase64Encoding());
+            if (player != nullptr)
+                if (const auto setup = player->deviceSetup())
+                    file->setValue (audioSetupKey, setup.get());
             file->saveIfNeeded();
         }
     }

@@ -13,10 +13,19 @@ namespace gatevox::player
 class StandalonePlayer::ExportJob final : public juce::Thread
 {
 public:
-    ExportJob (StandalonePlayer& p, juce::MemoryBlock state, LoopedSource source, juce::File target, int numSamples,
+    struct Render
+    {
+        juce::MemoryBlock state;
+        LoopedSource source;
+        double sampleRate;
+        double tempo;
+        int numSamples;
+    };
+
+    ExportJob (Render what, juce::File target, std::atomic<double>& progressShown,
                std::function<void (const juce::String&)> whenDone)
-        : juce::Thread ("Gatevox export"), player (p), stateBlock (std::move (state)), input (std::move (source)),
-          file (std::move (target)), length (numSamples), finished (std::move (whenDone))
+        : juce::Thread ("Gatevox export"), render (std::move (what)), file (std::move (target)),
+          progress (progressShown), finished (std::move (whenDone))
     {
     }
 
@@ -24,55 +33,75 @@ public:
 
     void run() override
     {
-        auto copy = std::make_unique<SkiptorAudioProcessor>();
-        copy->setStateInformation (stateBlock.getData(), static_cast<int> (stateBlock.getSize()));
+        SkiptorAudioProcessor copy;
+        copy.setStateInformation (render.state.getData(), static_cast<int> (render.state.getSize()));
         constexpr int blockSize = 512;
-        const auto audio = renderOffline (*copy, std::move (input), player.sampleRate, player.getTempo(), 0.0, length,
-                                          blockSize, [this] (double done) { player.progress = done; });
-        const auto error = writeWavFile (file, audio, player.sampleRate);
+        const auto audio = renderOffline (copy, std::move (render.source), render.sampleRate, render.tempo, 0.0,
+                                          render.numSamples, blockSize, [this] (double done) { progress = done; });
+        const auto error = writeWavFile (file, audio, render.sampleRate);
         juce::MessageManager::callAsync ([done = finished, error] { done (error); });
     }
 
 private:
-    StandalonePlayer& player;
-    juce::MemoryBlock stateBlock;
-    LoopedSource input;
+    Render render;
     juce::File file;
-    int length;
+    std::atomic<double>& progress;
     std::function<void (const juce::String&)> finished;
 };
 
-StandalonePlayer::StandalonePlayer (juce::AudioProcessor& p, bool openDevice)
+StandalonePlayer::StandalonePlayer (juce::AudioProcessor& p, bool openDevice, const juce::XmlElement* savedSetup)
     : processor (p), engine (processor, transport, devices.getAudioCallbackLock())
 {
     transport.setPlaying (false);
-    if (openDevice)
-    {
-        status = devices.initialiseWithDefaultDevices (2, 2);
-        deviceOpen = status.isEmpty() && devices.getCurrentAudioDevice() != nullptr;
-    }
-    if (deviceOpen)
-    {
-        auto* device = devices.getCurrentAudioDevice();
-        sampleRate = device->getCurrentSampleRate();
-        status = device->getTypeName() + ": " + device->getName() + ", " + juce::String (sampleRate, 0) + " Hz";
-    }
-    else
-    {
-        status = "No audio device" + (status.isEmpty() ? juce::String() : ": " + status) +
-                 ". Export still renders to a file.";
-        engine.prepare (sampleRate, 512, false);
-    }
+    engine.prepare (sampleRate, 512, false);
     useDemoLoop();
-    if (deviceOpen)
-        devices.addAudioCallback (&engine);
+    if (openDevice)
+        openingError = devices.initialise (2, 2, savedSetup, true);
+    followDevice();
+    devices.addAudioCallback (&engine);
+    devices.addChangeListener (this);
 }
 
 StandalonePlayer::~StandalonePlayer()
 {
     exportJob.reset();
+    devices.removeChangeListener (this);
     devices.removeAudioCallback (&engine);
     devices.closeAudioDevice();
+}
+
+// Another device, or another rate: the sources follow the device's rate.
+void StandalonePlayer::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    followDevice();
+}
+
+void StandalonePlayer::followDevice()
+{
+    auto* device = devices.getCurrentAudioDevice();
+    deviceOpen = device != nullptr;
+    if (!deviceOpen)
+    {
+        status = "No audio device" + (openingError.isEmpty() ? juce::String() : ": " + openingError) +
+                 ". Export still renders to a file; Audio... chooses a device.";
+        return;
+    }
+
+    status = device->getTypeName() + ": " + device->getName() + ", " +
+             juce::String (device->getCurrentSampleRate(), 0) + " Hz";
+    if (device->getCurrentSampleRate() == sampleRate)
+        return;
+    sampleRate = device->getCurrentSampleRate();
+    if (engine.getSource() == PlayerEngine::Source::demoLoop)
+        useDemoLoop();
+    else if (engine.getSource() == PlayerEngine::Source::audioFile)
+        switchSource (PlayerEngine::Source::audioFile,
+                      LoopedSource (resampled (file.audio, file.sampleRate, sampleRate)));
+}
+
+std::unique_ptr<juce::XmlElement> StandalonePlayer::deviceSetup() const
+{
+    return devices.createStateXml();
 }
 
 void StandalonePlayer::play()
@@ -124,13 +153,13 @@ void StandalonePlayer::useLiveInput()
     switchSource (PlayerEngine::Source::liveInput, {});
 }
 
-juce::String StandalonePlayer::useAudioFile (const juce::File& file)
+juce::String StandalonePlayer::useAudioFile (const juce::File& path)
 {
-    auto contents = readAudioFile (file);
+    auto contents = readAudioFile (path);
     if (contents.error.isNotEmpty())
         return contents.error;
-    switchSource (PlayerEngine::Source::audioFile,
-                  LoopedSource (resampled (contents.audio, contents.sampleRate, sampleRate)));
+    file = std::move (contents);
+    switchSource (PlayerEngine::Source::audioFile, LoopedSource (resampled (file.audio, file.sampleRate, sampleRate)));
     return {};
 }
 
@@ -139,17 +168,17 @@ bool StandalonePlayer::isExporting() const noexcept
     return exportJob != nullptr && exportJob->isThreadRunning();
 }
 
-bool StandalonePlayer::startExport (const juce::File& file, int bars,
+bool StandalonePlayer::startExport (const juce::File& target, int bars,
                                     std::function<void (const juce::String&)> finished)
 {
     if (isExporting() || engine.getSource() == PlayerEngine::Source::liveInput || bars < 1)
         return false;
 
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
+    ExportJob::Render render{
+        {}, recording, sampleRate, getTempo(), samplesInBeats (4.0 * bars, sampleRate, getTempo())};
+    processor.getStateInformation (render.state);
     progress = 0.0;
-    exportJob = std::make_unique<ExportJob> (*this, std::move (state), recording, file,
-                                             samplesInBeats (4.0 * bars, sampleRate, getTempo()), std::move (finished));
+    exportJob = std::make_unique<ExportJob> (std::move (render), target, progress, std::move (finished));
     exportJob->startThread();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standalone/AudioFiles.h"
 #include "standalone/PlayerEngine.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -15,7 +16,7 @@ namespace gatevox::player
 // or JACK, whichever opens), our own transport, a source to play (the demo
 // loop, a looped audio file or the live input) and the export of a number of
 // bars to a WAV file. Message thread.
-class StandalonePlayer
+class StandalonePlayer final : private juce::ChangeListener
 {
 public:
     static constexpr double minTempo = 20.0;
@@ -23,9 +24,11 @@ public:
     static constexpr double loopBeats = 16.0; // four bars
 
     // `openDevice` false leaves the app without a device, as a machine
-    // without a sound card is.
-    StandalonePlayer (juce::AudioProcessor& processor, bool openDevice = true);
-    ~StandalonePlayer();
+    // without a sound card is; `savedSetup` is a device setup from an
+    // earlier run (deviceSetup), or nothing for the system's default.
+    StandalonePlayer (juce::AudioProcessor& processor, bool openDevice = true,
+                      const juce::XmlElement* savedSetup = nullptr);
+    ~StandalonePlayer() override;
 
     void play();
     void stop(); // and back to the start
@@ -53,7 +56,7 @@ public:
     // state from the start, offline on a thread of its own, and writes them
     // to the file; `finished` then gets an empty text or what went wrong, on
     // the message thread. One export at a time; not for the live input.
-    bool startExport (const juce::File& file, int bars, std::function<void (const juce::String&)> finished);
+    bool startExport (const juce::File& target, int bars, std::function<void (const juce::String&)> finished);
     [[nodiscard]] double exportProgress() const noexcept { return progress.load(); }
     [[nodiscard]] bool isExporting() const noexcept;
 
@@ -61,21 +64,27 @@ public:
     [[nodiscard]] const LoopedSource& currentRecording() const noexcept { return recording; }
 
     [[nodiscard]] juce::AudioDeviceManager& getDeviceManager() noexcept { return devices; }
+    // The device chosen, to open again in the next run.
+    [[nodiscard]] std::unique_ptr<juce::XmlElement> deviceSetup() const;
     [[nodiscard]] PlayerEngine& getEngine() noexcept { return engine; }
 
 private:
     class ExportJob;
 
     void switchSource (PlayerEngine::Source kind, LoopedSource source);
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void followDevice();
 
     juce::AudioProcessor& processor;
     juce::AudioDeviceManager devices;
     TransportPlayHead transport;
     PlayerEngine engine;
     LoopedSource recording;
+    AudioFileContents file; // as read, before it is resampled to the device's rate
     double sampleRate = 48000.0;
     bool deviceOpen = false;
     bool looping = false;
+    juce::String openingError;
     juce::String status;
     std::atomic<double> progress{0.0};
     std::unique_ptr<ExportJob> exportJob;

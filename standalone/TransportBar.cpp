@@ -54,16 +54,19 @@ TransportBar::TransportBar (StandalonePlayer& p) : player (p)
     exportBars.setTooltip ("How many bars Export renders");
     exportButton.setTooltip ("Render the bars from the start through the current sound to a WAV file");
     exportButton.onClick = [this] { chooseExportFile(); };
+    audioButton.setTooltip ("Choose the audio device: ALSA, or JACK (PipeWire's too)");
+    audioButton.onClick = [this] { showAudioSettings(); };
 
-    for (auto* label : {&tempoLabel, &position, &status})
+    for (auto* label : {&position, &status})
         label->setColour (juce::Label::textColourId, textColour);
     loop.setColour (juce::ToggleButton::textColourId, textColour);
-    for (auto* c : std::initializer_list<juce::Component*>{&playButton, &tempoLabel, &tempo, &position, &loop, &source,
-                                                           &exportBars, &exportButton, &status})
+    for (auto* c : std::initializer_list<juce::Component*>{&playButton, &tempo, &position, &loop, &source, &exportBars,
+                                                           &exportButton, &audioButton, &status})
         addAndMakeVisible (c);
     addChildComponent (exportProgress);
 
-    say (player.deviceStatus());
+    shownDeviceStatus = player.deviceStatus();
+    say (shownDeviceStatus);
     showPlaying();
     startTimer (refreshMs);
 }
@@ -175,8 +178,28 @@ void TransportBar::exportTo (const juce::File& file)
     exportProgress.setVisible (started);
 }
 
+// The device chooser is a window of its own, not a modal loop.
+void TransportBar::showAudioSettings()
+{
+    auto selector = std::make_unique<juce::AudioDeviceSelectorComponent> (player.getDeviceManager(), 0, 2, 2, 2, false,
+                                                                          false, true, false);
+    selector->setSize (500, 360);
+    juce::DialogWindow::LaunchOptions options;
+    options.content.setOwned (selector.release());
+    options.dialogTitle = "Gatevox audio device";
+    options.dialogBackgroundColour = barColour;
+    options.resizable = false;
+    options.launchAsync();
+}
+
 void TransportBar::timerCallback()
 {
+    // A device chosen, lost or changed says so.
+    if (player.deviceStatus() != shownDeviceStatus)
+    {
+        shownDeviceStatus = player.deviceStatus();
+        say (shownDeviceStatus);
+    }
     position.setText (player.positionText(), juce::dontSendNotification);
     exportFraction = player.exportProgress();
     if (!tempo.isMouseButtonDown())
@@ -200,13 +223,13 @@ void TransportBar::resized()
         return piece;
     };
     playButton.setBounds (take (60));
-    tempoLabel.setBounds (take (44));
-    tempo.setBounds (take (130));
+    tempo.setBounds (take (124));
     position.setBounds (take (50));
     loop.setBounds (take (60));
-    source.setBounds (take (120));
-    exportBars.setBounds (take (80));
+    source.setBounds (take (112));
+    exportBars.setBounds (take (76));
     exportButton.setBounds (take (70));
+    audioButton.setBounds (take (64));
     status.setBounds (area);
     exportProgress.setBounds (area);
 }

@@ -2,6 +2,7 @@
 
 #include "standalone/StandalonePlayer.h"
 
+#include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace gatevox::player
@@ -32,6 +33,7 @@ private:
     void timerCallback() override;
     void chooseSource();
     void chooseExportFile();
+    void showAudioSettings();
     void sourceFileChosen (const juce::File& file);
     void exportTo (const juce::File& file);
     void showPlaying();
@@ -40,18 +42,19 @@ private:
     StandalonePlayer& player;
     juce::LookAndFeel_V4 look{juce::LookAndFeel_V4::getMidnightColourScheme()};
     juce::TextButton playButton{"Play"};
-    juce::Label tempoLabel{"tempo label", "Tempo"};
     juce::Slider tempo{juce::Slider::IncDecButtons, juce::Slider::TextBoxLeft};
     juce::Label position{"position", "1.1"};
     juce::ToggleButton loop{"Loop"};
     juce::ComboBox source{"source"};
     juce::ComboBox exportBars{"export bars"};
     juce::TextButton exportButton{"Export..."};
+    juce::TextButton audioButton{"Audio..."};
     double exportFraction = 0.0;
     juce::ProgressBar exportProgress{exportFraction};
     juce::Label status{"status"};
     std::unique_ptr<juce::FileChooser> chooser;
     int lastSourceId = 1;
+    juce::String shownDeviceStatus;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TransportBar)
 };
