@@ -14,7 +14,7 @@ double StepClock::usableTempo (double bpm) const noexcept
         return std::clamp (bpm, lowestTempo, highestTempo);
 
     const float last = model.transport.tempo;
-    return std::isfinite (last) && last > 0.0f ? static_cast<double> (last) : 120.0;
+    return std::isfinite (last) && last > 0.0f ? static_cast<double> (last) : static_cast<double> (fallbackTempo);
 }
 
 void StepClock::rescaleLfoRates (float newTempo) noexcept
@@ -47,7 +47,7 @@ bool StepClock::blockStart (const std::optional<HostPosition>& position) noexcep
     t.ppqPerSample = bpm / (60.0 * static_cast<double> (t.sampleRateFloat.get()));
 
     if (std::isnan (t.tempo.get()))
-        t.tempo = 120.0f;
+        t.tempo = fallbackTempo;
     if (std::abs (bpm - static_cast<double> (t.tempo.get())) >= 0.0000001)
         rescaleLfoRates (static_cast<float> (bpm));
 

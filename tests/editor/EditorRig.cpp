@@ -71,6 +71,19 @@ void movePointerOffTheMenu()
         {static_cast<float> (std::max (0, menu.getX() - 4)), static_cast<float> (std::max (0, menu.getY() - 4))});
 }
 
+// Key presses from one item to another in the box's list: the enabled items
+// passed on the way (down positive, up negative).
+int enabledItemsBetween (const juce::ComboBox& box, int fromId, int toId)
+{
+    const int from = fromId == 0 ? -1 : box.indexOfItemId (fromId);
+    const int to = box.indexOfItemId (toId);
+    int moves = 0;
+    for (int i = std::min (from, to) + 1; i <= std::max (from, to); ++i)
+        if (box.isItemEnabled (box.getItemId (i)))
+            ++moves;
+    return to >= from ? moves : -moves;
+}
+
 void sendMouse (juce::ComponentPeer& peer, juce::Point<float> position, juce::ModifierKeys buttons)
 {
     peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
@@ -123,11 +136,14 @@ void choose (juce::ComboBox& box, int itemId)
     const int from = box.getSelectedId();
     click (box);
     ASSERT_TRUE (box.isPopupActive());
-
+    // The list opens from the message loop; keys sent before then would
+    // reach the box itself.
+    ASSERT_TRUE (runMessagesUntil ([] { return !noMenuOpen(); }));
     movePointerOffTheMenu();
 
-    // The list opens on the chosen item, or on none when nothing is chosen.
-    const int moves = from == 0 ? itemId : itemId - from;
+    // The list opens on the chosen item (on none when nothing is chosen),
+    // and the keys move over the items that can be chosen.
+    const int moves = enabledItemsBetween (box, from, itemId);
     for (int i = 0; i < std::abs (moves); ++i)
         press (window, juce::KeyPress (moves > 0 ? juce::KeyPress::downKey : juce::KeyPress::upKey));
     press (window, juce::KeyPress (juce::KeyPress::returnKey));
@@ -137,6 +153,16 @@ void choose (juce::ComboBox& box, int itemId)
     ASSERT_TRUE (from == itemId || runMessagesUntil ([&] { return watcher.told; }))
         << "the box did not take item " << itemId;
     ASSERT_EQ (box.getSelectedId(), itemId);
+    ASSERT_TRUE (runMessagesUntil (noMenuOpen));
+}
+
+bool noMenuOpen()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (desktop.getComponent (i)->getName() == "menu")
+            return false;
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;
 }
 
 void chooseMenuItem (juce::Component& window, int itemNumber)

@@ -46,6 +46,10 @@ void choose (juce::ComboBox& box, int itemId);
 
 // With a menu open: moves down to the item (1 for the first) and takes it.
 void chooseMenuItem (juce::Component& window, int itemNumber);
+
+// No menu or list is open, nor still on the desktop on its way out, so that
+// the next click or key reaches the window.
+[[nodiscard]] bool noMenuOpen();
 } // namespace user
 
 // The first component below the parent, depth first, that matches; nullptr

@@ -21,16 +21,6 @@ std::vector<int> stripValuesOf (const Row& row)
     return keys;
 }
 
-// Closed and gone from the desktop, so that keys reach the next menu.
-bool noMenuOpen()
-{
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (desktop.getComponent (i)->getName() == "menu")
-            return false;
-    return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;
-}
-
 juce::Point<int> layerButtonCentre (int layer)
 {
     const int x = mainLayout::layerButtonX[static_cast<std::size_t> (layer)];
@@ -65,7 +55,7 @@ protected:
     {
         user::click (button ("Copy Button"));
         user::chooseMenuItem (*window, menuItem);
-        ASSERT_TRUE (runMessagesUntil (noMenuOpen));
+        ASSERT_TRUE (runMessagesUntil (user::noMenuOpen));
         EXPECT_TRUE (button ("Copy Button").isShowing());
         EXPECT_TRUE (button ("Paste Button").isShowing());
     }
@@ -137,7 +127,7 @@ TEST_F (PatternControls, ASecondCopyReplacesTheClipboardAndADismissedMenuKeepsIt
 
     user::click (button ("Copy Button"));
     user::press (*window, juce::KeyPress (juce::KeyPress::escapeKey));
-    ASSERT_TRUE (runMessagesUntil (noMenuOpen));
+    ASSERT_TRUE (runMessagesUntil (user::noMenuOpen));
     clickLayer (2);
     paste();
     EXPECT_EQ (stepsOf (0, 2), rowB);
