@@ -199,21 +199,16 @@ void SkiptorAudioProcessor::editSteps (int pattern, int layer, const gatevox::St
     const auto& ints = model->sequencer.ints;
     const bool selected = pattern == ints.read (SequencerState::pattern) && layer == ints.read (SequencerState::layer);
 
-    std::array<bool, numSteps> changed{};
     for (int step = 0; step < numSteps; ++step)
     {
         const auto value = row[static_cast<std::size_t> (step)];
         if (model->steps.read (pattern, layer, step) == value && model->stepMirror.read (layer, pattern, step) == value)
             continue;
         model->writeStep (pattern, layer, step, value, ProcessorModel::StepWrite::waiting);
-        changed[static_cast<std::size_t> (step)] = true;
+        // "Step N" addresses the selected pattern and layer only.
+        if (selected)
+            tellHostEditedValue (parameterIndexOf ({.family = ParameterFamily::step, .step = step}));
     }
-
-    // "Step N" addresses the selected pattern and layer only.
-    if (selected)
-        for (int step = 0; step < numSteps; ++step)
-            if (changed[static_cast<std::size_t> (step)])
-                tellHostEditedValue (parameterIndexOf ({.family = ParameterFamily::step, .step = step}));
 }
 
 void SkiptorAudioProcessor::followPattern (int pattern)

@@ -259,7 +259,7 @@ void SettingComponent::showShape()
         repaintPreview (now);
 
     snap.setToggleState (slot.ints.read (SlotSettings::snapOn) != 0, juce::dontSendNotification);
-    if (!snap.getToggleState() && frequency.getSnapStep() > 0.0)
+    if (!snap.getToggleState())
         setFrequencyGrid (0.0);
 }
 
@@ -357,7 +357,9 @@ void SettingComponent::snapToGrid()
 void SettingComponent::setFrequencyGrid (double step)
 {
     frequency.setSnapStep (step);
-    frequency.setRange (0.0, maxFrequency, frequency.getSnapStep() > 0.0 ? 0.0 : knobStep);
+    const double interval = frequency.getSnapStep() > 0.0 ? 0.0 : knobStep;
+    if (frequency.getInterval() != interval)
+        frequency.setRange (0.0, maxFrequency, interval);
 }
 
 } // namespace gatevox

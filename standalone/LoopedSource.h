@@ -19,7 +19,6 @@ public:
     void read (juce::AudioBuffer<float>& block, int startSample, int numSamples) noexcept;
 
     void rewind() noexcept { position = 0; }
-    [[nodiscard]] int getLength() const noexcept { return audio.getNumSamples(); }
 
 private:
     juce::AudioBuffer<float> audio;

@@ -79,8 +79,7 @@ void StandalonePlayer::changeListenerCallback (juce::ChangeBroadcaster*)
 void StandalonePlayer::followDevice()
 {
     auto* device = devices.getCurrentAudioDevice();
-    deviceOpen = device != nullptr;
-    if (!deviceOpen)
+    if (device == nullptr)
     {
         status = "No audio device" + (openingError.isEmpty() ? juce::String() : ": " + openingError) +
                  ". Export still renders to a file; Audio... chooses a device.";
@@ -125,7 +124,6 @@ void StandalonePlayer::setTempo (double bpm)
 
 void StandalonePlayer::setLooping (bool on)
 {
-    looping = on;
     transport.setLoop (on, loopBeats);
 }
 

@@ -36,7 +36,6 @@ public:
     void setTempo (double bpm);
     [[nodiscard]] double getTempo() const noexcept { return transport.getTempo(); }
     void setLooping (bool on);
-    [[nodiscard]] bool isLooping() const noexcept { return looping; }
     // The song position as bar.beat, from 1.1.
     [[nodiscard]] juce::String positionText() const;
 
@@ -49,8 +48,6 @@ public:
 
     // The device in use, or why there is none.
     [[nodiscard]] juce::String deviceStatus() const { return status; }
-    [[nodiscard]] bool hasDevice() const noexcept { return deviceOpen; }
-    [[nodiscard]] double getSampleRate() const noexcept { return sampleRate; }
 
     // Renders `bars` bars of the source through a copy of the processor's
     // state from the start, offline on a thread of its own, and writes them
@@ -59,9 +56,6 @@ public:
     bool startExport (const juce::File& target, int bars, std::function<void (const juce::String&)> finished);
     [[nodiscard]] double exportProgress() const noexcept { return progress.load(); }
     [[nodiscard]] bool isExporting() const noexcept;
-
-    // The recording the source plays now (empty for the live input).
-    [[nodiscard]] const LoopedSource& currentRecording() const noexcept { return recording; }
 
     [[nodiscard]] juce::AudioDeviceManager& getDeviceManager() noexcept { return devices; }
     // The device chosen, to open again in the next run.
@@ -82,8 +76,6 @@ private:
     LoopedSource recording;
     AudioFileContents file; // as read, before it is resampled to the device's rate
     double sampleRate = 48000.0;
-    bool deviceOpen = false;
-    bool looping = false;
     juce::String openingError;
     juce::String status;
     std::atomic<double> progress{0.0};

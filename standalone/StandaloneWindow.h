@@ -17,7 +17,6 @@ public:
     StandaloneContent (juce::AudioProcessor& processor, StandalonePlayer& player);
     ~StandaloneContent() override;
 
-    [[nodiscard]] TransportBar& getTransportBar() noexcept { return bar; }
     [[nodiscard]] juce::AudioProcessorEditor* getEditor() noexcept { return editor.get(); }
 
     void resized() override;
