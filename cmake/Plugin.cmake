@@ -36,14 +36,20 @@ target_compile_definitions (Gatevox PUBLIC
 target_include_directories (Gatevox SYSTEM PUBLIC "${PROJECT_SOURCE_DIR}/vst2_shim")
 
 gatevox_add_own_sources (Gatevox
+    core/EditHistory.cpp
+    core/EditSteps.cpp
     core/SkiptorAudioProcessor.cpp
     core/SkiptorParameter.cpp
     core/SkiptorRebuildWorker.cpp
+    core/SkiptorWindowEdits.cpp
     editor/ADSRPreview.cpp
     editor/ControlStyle.cpp
     editor/EnvelopeTab.cpp
+    editor/FrequencyTravel.cpp
+    editor/HistoryButtons.cpp
     editor/Images.cpp
     editor/InstalledFeel.cpp
+    editor/KernelMenu.cpp
     editor/MainGUI.cpp
     editor/MainGUIActions.cpp
     editor/MainGUITick.cpp
@@ -71,6 +77,7 @@ gatevox_add_own_sources (Gatevox
     persistence/KernelDefaults.cpp
     persistence/KernelParameterDocument.cpp
     persistence/ModelRestore.cpp
+    persistence/PatternFile.cpp
     persistence/PresetDocument.cpp
     persistence/PresetFolder.cpp
     persistence/SharedFolder.cpp
