@@ -36,12 +36,16 @@ target_compile_definitions (Gatevox PUBLIC
 target_include_directories (Gatevox SYSTEM PUBLIC "${PROJECT_SOURCE_DIR}/vst2_shim")
 
 gatevox_add_own_sources (Gatevox
+    core/EditHistory.cpp
+    core/EditSteps.cpp
     core/SkiptorAudioProcessor.cpp
     core/SkiptorParameter.cpp
     core/SkiptorRebuildWorker.cpp
+    core/SkiptorWindowEdits.cpp
     editor/ADSRPreview.cpp
     editor/ControlStyle.cpp
     editor/EnvelopeTab.cpp
+    editor/HistoryButtons.cpp
     editor/Images.cpp
     editor/InstalledFeel.cpp
     editor/MainGUI.cpp

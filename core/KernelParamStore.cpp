@@ -22,4 +22,26 @@ void KernelParamStore::reset() noexcept
     resetFactors();
 }
 
+KernelParamStore::Contents KernelParamStore::contents() const noexcept
+{
+    Contents kept;
+    for (std::size_t k = 0; k < Block::size; ++k)
+    {
+        kept.value[k] = value.read (k);
+        kept.minimum[k] = minimum.read (k);
+        kept.maximum[k] = maximum.read (k);
+    }
+    return kept;
+}
+
+void KernelParamStore::restore (const Contents& kept) noexcept
+{
+    for (std::size_t k = 0; k < Block::size; ++k)
+    {
+        value.drainingRelease (k, kept.value[k]);
+        minimum.drainingRelease (k, kept.minimum[k]);
+        maximum.drainingRelease (k, kept.maximum[k]);
+    }
+}
+
 } // namespace gatevox

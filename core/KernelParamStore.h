@@ -3,6 +3,8 @@
 #include "core/Guarded.h"
 #include "core/ModelSizes.h"
 
+#include <array>
+
 namespace gatevox
 {
 
@@ -22,6 +24,17 @@ struct KernelParamStore
 
     void resetFactors() noexcept;
     void reset() noexcept;
+
+    // The values and ranges as they stand, to be put back later (an undone
+    // kernel choice); the modulation factors are the envelope's, not kept.
+    struct Contents
+    {
+        std::array<float, kernelParamArraySize> value{};
+        std::array<float, kernelParamArraySize> minimum{};
+        std::array<float, kernelParamArraySize> maximum{};
+    };
+    [[nodiscard]] Contents contents() const noexcept;
+    void restore (const Contents& kept) noexcept;
 };
 
 } // namespace gatevox

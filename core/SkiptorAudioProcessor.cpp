@@ -120,16 +120,6 @@ void SkiptorAudioProcessor::handleAsyncUpdate()
         updateHostDisplay (ChangeDetails().withParameterInfoChanged (true));
 }
 
-void SkiptorAudioProcessor::resetToBlank()
-{
-    {
-        gatevox::ReloadScope reload (model->reload);
-        model->reset();
-        reload.finish();
-    }
-    publishModelToHost (LoadOrigin::window);
-}
-
 void SkiptorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
     gatevox::writeHostStateBlock (*model, getSampleRate(), destination);
@@ -138,20 +128,13 @@ void SkiptorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 void SkiptorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     gatevox::restoreHostStateBlock (*model, data, sizeInBytes);
+    editHistory.forgetAll();
     publishModelToHost (LoadOrigin::host);
 }
 
 gatevox::PresetResult SkiptorAudioProcessor::savePreset (const juce::String& name)
 {
     return gatevox::savePreset (*model, gatevox::defaultPresetFolder(), name, getSampleRate());
-}
-
-gatevox::PresetResult SkiptorAudioProcessor::loadPreset (const juce::String& name)
-{
-    const auto result = gatevox::loadPreset (*model, gatevox::defaultPresetFolder(), name, editorLock);
-    if (result == gatevox::PresetResult::done)
-        publishModelToHost (LoadOrigin::window);
-    return result;
 }
 
 juce::StringArray SkiptorAudioProcessor::presetNames() const
@@ -169,51 +152,6 @@ void SkiptorAudioProcessor::setParameterFromHost (int index, float value)
     gatevox::setParameter (*model, index, value,
                            isNonRealtime() ? gatevox::RebuildTiming::now : gatevox::RebuildTiming::deferred);
     publishDependents (index);
-}
-
-void SkiptorAudioProcessor::setParameterNotifyingHost (int index, float value)
-{
-    if (auto* parameter = getParameters()[index])
-        parameter->setValueNotifyingHost (value);
-}
-
-void SkiptorAudioProcessor::chooseKernel (int s, int kernelId)
-{
-    using namespace gatevox;
-    const int slot = std::clamp (s, 0, numSlots - 1);
-    const int id = kernelId >= 0 && kernelId < numKernels ? kernelId : kernelId::bypass;
-
-    // "BYPASS" reads no parameter: while the store holds neither the old
-    // kernel's values nor yet all of the new one's, no kernel reads it.
-    model->slot (slot).ints.waitingWrite (SlotSettings::kernelId, kernelId::bypass);
-    const auto name = kernelNameOfId (id);
-    kernelDefaults[static_cast<std::size_t> (slot)].load (model->kernelParams (slot),
-                                                          juce::String (name.data(), name.size()));
-    setParameterNotifyingHost (parameterIndexOf ({.family = ParameterFamily::kernel, .slot = slot}),
-                               kernelParameterOf (id));
-}
-
-void SkiptorAudioProcessor::editSteps (int pattern, int layer, const gatevox::StepRow& row)
-{
-    using namespace gatevox;
-    const auto& ints = model->sequencer.ints;
-    const bool selected = pattern == ints.read (SequencerState::pattern) && layer == ints.read (SequencerState::layer);
-
-    for (int step = 0; step < numSteps; ++step)
-    {
-        const auto value = row[static_cast<std::size_t> (step)];
-        if (model->steps.read (pattern, layer, step) == value && model->stepMirror.read (layer, pattern, step) == value)
-            continue;
-        model->writeStep (pattern, layer, step, value, ProcessorModel::StepWrite::waiting);
-        // "Step N" addresses the selected pattern and layer only.
-        if (selected)
-            tellHostEditedValue (parameterIndexOf ({.family = ParameterFamily::step, .step = step}));
-    }
-}
-
-void SkiptorAudioProcessor::followPattern (int pattern)
-{
-    setParameterFromHost (gatevox::parameterIndex::selectedPattern, gatevox::patternParameterOf (pattern));
 }
 
 const juce::String SkiptorAudioProcessor::getInputChannelName (int channelIndex) const

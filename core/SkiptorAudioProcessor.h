@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EditHistory.h"
 #include "core/ProcessorModel.h"
 #include "core/SkiptorRebuildWorker.h"
 #include "engine/RenderLoop.h"
@@ -51,10 +52,17 @@ public:
     // name: anything that could reach outside the folder is refused).
     gatevox::PresetResult savePreset (const juce::String& name);
     gatevox::PresetResult loadPreset (const juce::String& name);
+    // The same in another folder (the window's tests).
+    gatevox::PresetResult loadPreset (const juce::String& name, const juce::File& folder);
     [[nodiscard]] juce::StringArray presetNames() const;
 
     // The settings page's change of a machine-wide option; saved at once.
     bool changeGlobalOption (gatevox::GlobalOptions::Option option, float value);
+
+    // The window's size in percent of 800 x 500, kept for every instance of
+    // the machine (75-200). Message thread.
+    [[nodiscard]] int windowScale() { return globalSettings.windowScale(); }
+    void changeWindowScale (int percent) { globalSettings.changeWindowScale (percent); }
 
     // Puts the model back to the blank state ("<Blank>" in the preset list).
     void resetToBlank();
@@ -79,6 +87,20 @@ public:
     // The editor's road for a parameter change: the same as host automation,
     // and the host is told, so that it records the change.
     void setParameterNotifyingHost (int index, float value);
+
+    // The window's edits above (parameters, steps, kernel choices, preset
+    // loads and "<Blank>") are kept here for undo and redo; host automation
+    // is not, and a state restore empties it. Message thread.
+    [[nodiscard]] gatevox::EditHistory& getEditHistory() noexcept { return editHistory; }
+
+    // Undo and redo replay edits through these as well as through the
+    // operations above. A parameter's replayed value reaches the host as one
+    // gesture; a slot gets back a kernel with the values and ranges it had;
+    // the model gets back a state the window replaced, told to the host as a
+    // window load is.
+    void replayParameter (int index, float value);
+    void restoreKernel (int s, int kernelId, const gatevox::KernelParamStore::Contents& store);
+    void replaceModel (const juce::MemoryBlock& state);
 
     // Where host automation and the editor change the model. The LFO table or
     // envelope segment a change needs is left to the rebuild worker, which
@@ -112,6 +134,9 @@ private:
     // host learns it without an automation gesture (see the .cpp).
     void publishModelToHost (LoadOrigin origin);
     void tellHostEveryValue();
+    void publishKernel (int slot, int kernelId);
+    [[nodiscard]] juce::MemoryBlock windowState();
+    void recordModelStep (juce::MemoryBlock before);
     void tellHostEditedValue (int index);
     // A host write changed other parameters' values: the rebuild worker's poll
     // has the message thread tell the host.
@@ -131,6 +156,7 @@ private:
     std::array<gatevox::KernelDefaultsLoader, gatevox::numSlotRecords> kernelDefaults;
     gatevox::GlobalSettingsFile globalSettings;
     juce::CriticalSection editorLock;
+    gatevox::EditHistory editHistory;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SkiptorAudioProcessor)
 };

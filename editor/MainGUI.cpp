@@ -14,6 +14,7 @@ namespace layout = mainLayout;
 namespace
 {
 constexpr int layerRadioGroup = 1;
+constexpr int readoutHoverMs = 1500;
 } // namespace
 
 MainGUI::MainGUI (SkiptorAudioProcessor& p) : MainGUI (p, PresetAccess::throughProcessor (p)) {}
@@ -24,15 +25,22 @@ MainGUI::MainGUI (SkiptorAudioProcessor& p, const juce::File& presetFolder)
 }
 
 MainGUI::MainGUI (SkiptorAudioProcessor& p, PresetAccess presetAccess)
-    : juce::AudioProcessorEditor (p), audioProcessor (p), presets (p, std::move (presetAccess), *this)
+    : juce::AudioProcessorEditor (p), audioProcessor (p), historyButtons (p.getEditHistory()),
+      presets (p, std::move (presetAccess), *this)
 {
     setLookAndFeel (feel.get());
     buildTabs();
     strip.setTooltip ("Right-clicking on a step will set it using the last setting");
     strip.onKeyClicked = [this] (int index, bool rightClick) { clickStepKey (index, rightClick); };
-    addAndMakeVisible (strip);
+    content.addAndMakeVisible (strip);
     buildControls();
     background = images::windowBackground();
+    historyButtons.onReplayed = [this] { showReplayedEdit(); };
+    content.addAndMakeVisible (historyButtons);
+    addAndMakeVisible (content);
+    enableReadouts();
+    // Every press of a mouse button in the window begins a new edit.
+    addMouseListener (this, true);
 
     stepEditing.showSelectedSteps();
     drawTool.setToggleState (true, juce::dontSendNotification);
@@ -40,7 +48,15 @@ MainGUI::MainGUI (SkiptorAudioProcessor& p, PresetAccess presetAccess)
     presetBox.setText (PresetShelf::blankName, juce::dontSendNotification);
 
     setWantsKeyboardFocus (true);
-    setSize (layout::windowWidth, layout::windowHeight);
+    // The corner and the host resize the window at 8:5; it opens at the size
+    // last chosen on this machine.
+    setResizable (true, true);
+    setResizeLimits (
+        scaledLength (layout::windowWidth, smallestScale), scaledLength (layout::windowHeight, smallestScale),
+        scaledLength (layout::windowWidth, largestScale), scaledLength (layout::windowHeight, largestScale));
+    getConstrainer()->setFixedAspectRatio (static_cast<double> (layout::windowWidth) / layout::windowHeight);
+    rememberedScale = audioProcessor.windowScale();
+    setScale (rememberedScale);
     startTimer (layout::timerIntervalMs);
 }
 
@@ -60,14 +76,16 @@ void MainGUI::buildTabs()
         tabs.addTab ("Fx " + juce::String (slot + 1),
                      juce::Colour (layout::tabColours[static_cast<std::size_t> (slot)]),
                      new SettingComponent (slot + 1, audioProcessor), true);
-    tabs.addTab ("Global Settings", juce::Colour (layout::tabColours.back()), new GlobalSettings (audioProcessor),
-                 true);
+    auto* settings = new GlobalSettings (audioProcessor);
+    settings->onScaleChosen = [this] (int percent) { setScale (percent); };
+    tabs.addTab ("Global Settings", juce::Colour (layout::tabColours.back()), settings, true);
+    settingsPage = settings;
     tabs.setCurrentTabIndex (0, true);
 
     for (int slot = 0; slot < numSlots; ++slot)
         slotPages[static_cast<std::size_t> (slot)] =
             dynamic_cast<SettingComponent*> (tabs.getTabContentComponent (slot));
-    addAndMakeVisible (tabs);
+    content.addAndMakeVisible (tabs);
 }
 
 void MainGUI::buildControls()
@@ -75,7 +93,7 @@ void MainGUI::buildControls()
     const auto listen = [this] (auto& control)
     {
         control.addListener (this);
-        addAndMakeVisible (control);
+        content.addAndMakeVisible (control);
     };
 
     for (auto* box : {&selectedPatternBox, &patternCountBox})
@@ -94,7 +112,7 @@ void MainGUI::buildControls()
     controlStyle::choiceBox (patternSpeedBox, "1/16");
     listen (patternSpeedBox);
     for (auto& light : lights)
-        addAndMakeVisible (light);
+        content.addAndMakeVisible (light);
 
     controlStyle::imageButton (resetButton, images::resetKey (false), images::resetKey (true));
     listen (resetButton);
@@ -111,10 +129,10 @@ void MainGUI::buildControls()
     }
 
     controlStyle::label (presetLabel, layout::presetLabelFontHeight);
-    addAndMakeVisible (presetLabel);
+    content.addAndMakeVisible (presetLabel);
     controlStyle::label (layerLabel, layout::footLabelFontHeight);
     layerLabel.setColour (juce::Label::textColourId, juce::Colour (layout::footLabelText));
-    addAndMakeVisible (layerLabel);
+    content.addAndMakeVisible (layerLabel);
 
     for (int layer = 0; layer < numLayers; ++layer)
     {
@@ -126,7 +144,7 @@ void MainGUI::buildControls()
 
     controlStyle::label (currentPatternLabel, layout::footLabelFontHeight);
     currentPatternLabel.setColour (juce::Label::textColourId, juce::Colour (layout::footLabelText));
-    addAndMakeVisible (currentPatternLabel);
+    content.addAndMakeVisible (currentPatternLabel);
 
     copyButton.setButtonText ("copy button");
     copyButton.setTriggeredOnMouseDown (true);
@@ -150,8 +168,15 @@ void MainGUI::paint (juce::Graphics& g)
     g.drawImage (background, getLocalBounds().toFloat(), juce::RectanglePlacement::centred);
 }
 
+// The controls sit at their places in an 800 x 500 area that is drawn
+// scaled to the window.
 void MainGUI::resized()
 {
+    content.setTransform ({});
+    content.setBounds (0, 0, layout::windowWidth, layout::windowHeight);
+    content.setTransform (juce::AffineTransform::scale (scale()));
+    settingsPage->showScale (juce::roundToInt (scale() * 100.0f));
+
     tabs.setBounds (layout::tabPanel);
     strip.setBounds (layout::stepStrip);
     for (std::size_t t = 0; t < lights.size(); ++t)
@@ -167,6 +192,7 @@ void MainGUI::resized()
     presetBox.setBounds (layout::presetBox);
     loadButton.setBounds (layout::loadButton);
     saveButton.setBounds (layout::saveButton);
+    historyButtons.setBounds (layout::historyButtons);
 
     resetButton.setBounds (layout::resetButton);
     copyButton.setBounds (layout::copyButton);
@@ -180,6 +206,50 @@ void MainGUI::resized()
         layerButtons[k].setBounds (layout::layerButtonX[k], layout::layerButtonY, layout::layerButtonWidth,
                                    layout::layerButtonHeight);
     currentPatternLabel.setBounds (layout::currentPatternLabel);
+}
+
+float MainGUI::scale() const noexcept
+{
+    return static_cast<float> (getWidth()) / static_cast<float> (layout::windowWidth);
+}
+
+int MainGUI::scaledLength (int length, int percent) noexcept
+{
+    return juce::roundToInt (length * percent / 100.0);
+}
+
+void MainGUI::setScale (int percent)
+{
+    setSize (scaledLength (layout::windowWidth, percent), scaledLength (layout::windowHeight, percent));
+    rememberScale();
+}
+
+// The size the window has now is the one every instance of the machine opens
+// at next: kept at once when chosen, at the next tick while the corner drags.
+void MainGUI::rememberScale()
+{
+    const int percent = juce::roundToInt (scale() * 100.0f);
+    if (percent != rememberedScale)
+    {
+        audioProcessor.changeWindowScale (percent);
+        rememberedScale = percent;
+    }
+}
+
+// Every knob and slider shows its value, with its unit, while it is hovered
+// or dragged.
+void MainGUI::enableReadouts()
+{
+    std::function<void (juce::Component&)> enableBelow = [&] (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* slider = dynamic_cast<juce::Slider*> (child))
+                slider->setPopupDisplayEnabled (true, true, &content, readoutHoverMs);
+            enableBelow (*child);
+        }
+    };
+    enableBelow (content);
 }
 
 const SequencerLight& MainGUI::getLight (int index) const noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ModelSizes.h"
+#include "editor/HistoryButtons.h"
 #include "editor/InstalledFeel.h"
 #include "editor/PresetShelf.h"
 #include "editor/SequencerButtons.h"
@@ -16,6 +17,7 @@ class SkiptorAudioProcessor;
 namespace gatevox
 {
 
+class GlobalSettings;
 class SettingComponent;
 
 // The plug-in window, 800 x 500: the slot pages and the settings page in a
@@ -42,6 +44,19 @@ public:
     void comboBoxChanged (juce::ComboBox* box) override;
     void sliderValueChanged (juce::Slider* slider) override;
     void timerCallback() override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+
+    // Undoes or redoes the last edit and shows the result at once.
+    void undoEdit();
+    void redoEdit();
+
+    // The window's size in percent of 800 x 500 (75-200), kept for every
+    // instance of the machine by the settings page and the corner.
+    static constexpr int smallestScale = 75;
+    static constexpr int largestScale = 200;
+    void setScale (int percent);
+    [[nodiscard]] float scale() const noexcept;
 
     // Rebuilds the Presets box and selects the named preset if it is listed.
     void refreshPresetList (const juce::String& presetName);
@@ -51,12 +66,16 @@ public:
     [[nodiscard]] const SequencerLight& getLight (int index) const noexcept;
     [[nodiscard]] const PresetShelf& getPresets() const noexcept { return presets; }
     [[nodiscard]] SettingComponent& getSlotPage (int slot) const noexcept;
+    [[nodiscard]] HistoryButtons& getHistoryButtons() noexcept { return historyButtons; }
 
 private:
     MainGUI (SkiptorAudioProcessor& processor, PresetAccess presetAccess);
 
     void buildTabs();
     void buildControls();
+    void enableReadouts();
+    void rememberScale();
+    [[nodiscard]] static int scaledLength (int length, int percent) noexcept;
     void choosePatternFromBox (juce::ComboBox& box);
     void chooseLayer (int layer);
     void chooseTool (SequencerButtons::Tool tool);
@@ -64,6 +83,7 @@ private:
     void showCopyMenu();
     void loadPreset();
     void savePreset();
+    void showReplayedEdit();
 
     // The timer's steps.
     void refreshSlotPages (int currentTab, bool resyncing);
@@ -75,9 +95,13 @@ private:
     SkiptorAudioProcessor& audioProcessor;
     InstalledFeel feel;
 
-    juce::TooltipWindow tooltips{this};
+    // Every control lies in this 800 x 500 area, scaled to the window.
+    juce::Component content;
+    juce::TooltipWindow tooltips{&content};
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
     std::array<SettingComponent*, numSlots> slotPages{};
+    GlobalSettings* settingsPage = nullptr;
+    int rememberedScale = 0;
     SequencerButtons strip{audioProcessor};
 
     juce::ComboBox selectedPatternBox;
@@ -99,6 +123,7 @@ private:
     juce::ImageButton fillButton{"fill button"};
     juce::ImageButton deleteTool{"toolDelete"};
     juce::ImageButton drawTool{"toolDraw"};
+    HistoryButtons historyButtons;
 
     juce::Image background;
     StepEditing stepEditing{audioProcessor, strip};

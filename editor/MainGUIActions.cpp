@@ -114,6 +114,44 @@ void MainGUI::loadPreset()
     stepEditing.showSelectedSteps();
 }
 
+void MainGUI::mouseDown (const juce::MouseEvent&)
+{
+    audioProcessor.getEditHistory().beginEdit();
+}
+
+bool MainGUI::keyPressed (const juce::KeyPress& key)
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+    if (key == juce::KeyPress ('z', command, 0))
+        undoEdit();
+    else if (key == juce::KeyPress ('z', command | juce::ModifierKeys::shiftModifier, 0) ||
+             key == juce::KeyPress ('y', command, 0))
+        redoEdit();
+    else
+        return false;
+    return true;
+}
+
+void MainGUI::undoEdit()
+{
+    audioProcessor.getEditHistory().undo();
+    showReplayedEdit();
+}
+
+void MainGUI::redoEdit()
+{
+    audioProcessor.getEditHistory().redo();
+    showReplayedEdit();
+}
+
+// The window shows the model as the replay left it at once, not at the next tick.
+void MainGUI::showReplayedEdit()
+{
+    timerCallback();
+    stepEditing.showSelectedSteps();
+    historyButtons.refresh();
+}
+
 void MainGUI::savePreset()
 {
     const juce::Component::SafePointer<MainGUI> self (this);

@@ -27,6 +27,8 @@ void MainGUI::timerCallback()
     stepEditing.showSteps (shownPattern, stepEditing.currentLayer());
     showPlayingStep (shownPattern);
     model.sequencer.ints.skippingWrite (SequencerState::selectedEffect, currentTab);
+    historyButtons.refresh();
+    rememberScale();
 }
 
 void MainGUI::refreshSlotPages (int currentTab, bool resyncing)

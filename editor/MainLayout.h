@@ -37,6 +37,8 @@ inline const Bounds presetLabel{32, 80, 56, 24};
 inline const Bounds presetBox{88, 80, 126, 24};
 inline const Bounds loadButton{219, 80, 60, 24};
 inline const Bounds saveButton{282, 80, 60, 24};
+// Undo and Redo, beside the preset controls.
+inline const Bounds historyButtons{350, 80, 56, 24};
 inline constexpr juce::uint32 presetBoxText = 0xff111111;
 inline constexpr juce::uint32 presetButtonColour = 0xffb0b0b4;
 inline constexpr juce::uint32 presetButtonOnColour = 0xff636363;

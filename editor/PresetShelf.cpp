@@ -20,8 +20,7 @@ PresetAccess PresetAccess::throughProcessor (SkiptorAudioProcessor& processor)
 PresetAccess PresetAccess::inFolder (SkiptorAudioProcessor& processor, const juce::File& folder)
 {
     return {folder, [folder] { return listPresets (folder); },
-            [&processor, folder] (const juce::String& name)
-            { return loadPreset (processor.getModel(), folder, name, processor.getEditorLock()); },
+            [&processor, folder] (const juce::String& name) { return processor.loadPreset (name, folder); },
             [&processor, folder] (const juce::String& name)
             { return savePreset (processor.getModel(), folder, name, processor.getSampleRate()); }};
 }

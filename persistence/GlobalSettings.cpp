@@ -4,6 +4,9 @@
 #include "editor/ControlStyle.h"
 #include "editor/Images.h"
 
+#include <algorithm>
+#include <array>
+
 namespace gatevox
 {
 namespace
@@ -18,8 +21,12 @@ const juce::Rectangle<int> routingLabelBounds{194, 24, 192, 24};
 const juce::Rectangle<int> routingBoxBounds{199, 44, 163, 20};
 const juce::Rectangle<int> followToggleBounds{380, 20, 248, 24};
 const juce::Rectangle<int> autoSelectToggleBounds{380, 43, 216, 24};
+const juce::Rectangle<int> scaleLabelBounds{8, 80, 150, 24};
+const juce::Rectangle<int> scaleBoxBounds{14, 101, 100, 20};
 const juce::Rectangle<float> backgroundArea{0.0f, 0.0f, 800.0f, 218.0f};
 const juce::Rectangle<float> emblemArea{640.0f, 8.0f, 100.0f, 100.0f};
+
+constexpr std::array<int, 5> scaleChoices{75, 100, 125, 150, 200};
 
 const char* const smoothingTooltip = "* Transitions are already smoothed with LPFs that are triggered on transitions "
                                      "by an adaptive identity matrix";
@@ -44,6 +51,22 @@ GlobalSettings::GlobalSettings (SkiptorAudioProcessor& owner) : processor (owner
     buildToggle (followSongPosition, "Pattern Switches with Song Position", GlobalOptions::patternFollowsSongPosition);
     buildToggle (effectAutoSelect, "Automatic Pattern Switching", GlobalOptions::effectAutoSelect);
     effectAutoSelect.setTooltip (autoSelectTooltip);
+    routing.box.setTooltip ("How the slots of a new instance and of \"<Blank>\" are routed");
+    followSongPosition.setTooltip ("The playing pattern follows the host's song position");
+
+    controlStyle::label (scaleLabel, labelFontHeight);
+    addAndMakeVisible (scaleLabel);
+    for (std::size_t i = 0; i < scaleChoices.size(); ++i)
+        scaleBox.addItem (juce::String (scaleChoices[i]) + " %", static_cast<int> (i) + 1);
+    controlStyle::choiceBox (scaleBox, {});
+    scaleBox.setTooltip ("The size of this window on every instance of this machine; the corner drags it too");
+    scaleBox.onChange = [this]
+    {
+        const int item = scaleBox.getSelectedId() - 1;
+        if (item >= 0 && onScaleChosen)
+            onScaleChosen (scaleChoices[static_cast<std::size_t> (item)]);
+    };
+    addAndMakeVisible (scaleBox);
 
     // Only the settings file changes these two.
     for (auto* hidden : std::initializer_list<Choice*>{&frequencyEstimation, &emptySequence})
@@ -86,6 +109,15 @@ void GlobalSettings::buildToggle (juce::ToggleButton& toggle, const juce::String
     addAndMakeVisible (toggle);
 }
 
+void GlobalSettings::showScale (int percent)
+{
+    const auto choice = std::find (scaleChoices.begin(), scaleChoices.end(), percent);
+    if (choice != scaleChoices.end())
+        scaleBox.setSelectedId (static_cast<int> (choice - scaleChoices.begin()) + 1, juce::dontSendNotification);
+    else
+        scaleBox.setText (juce::String (percent) + " %", juce::dontSendNotification);
+}
+
 void GlobalSettings::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::white);
@@ -101,6 +133,8 @@ void GlobalSettings::resized()
     routing.box.setBounds (routingBoxBounds);
     followSongPosition.setBounds (followToggleBounds);
     effectAutoSelect.setBounds (autoSelectToggleBounds);
+    scaleLabel.setBounds (scaleLabelBounds);
+    scaleBox.setBounds (scaleBoxBounds);
 }
 
 void GlobalSettings::comboBoxChanged (juce::ComboBox* box)

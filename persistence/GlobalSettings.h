@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class SkiptorAudioProcessor;
 
 namespace gatevox
@@ -19,6 +21,13 @@ public:
     static constexpr int height = 214;
 
     explicit GlobalSettings (SkiptorAudioProcessor& processor);
+
+    // The window's size chosen in percent (75, 100, 125, 150 or 200).
+    std::function<void (int percent)> onScaleChosen;
+
+    // Shows the window's size in percent: its item when it has one, the
+    // number alone otherwise (a size the corner gave).
+    void showScale (int percent);
     ~GlobalSettings() override;
 
     void paint (juce::Graphics& g) override;
@@ -49,6 +58,8 @@ private:
     Choice routing{"label default routing", "combo default routing", GlobalOptions::defaultRoutingPath};
     juce::ToggleButton followSongPosition{"toggle pattern pos follow"};
     juce::ToggleButton effectAutoSelect{"toggle effect autoselect"};
+    juce::Label scaleLabel{"label window size", "Window Size:"};
+    juce::ComboBox scaleBox{"combo window size"};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalSettings)
 };

@@ -4,6 +4,7 @@
 #include "persistence/DocumentBuilder.h"
 #include "persistence/DocumentText.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,12 @@ using Option = GlobalOptions::Option;
 [[nodiscard]] Option optionOf (int i) noexcept
 {
     return static_cast<Option> (i);
+}
+
+[[nodiscard]] int scaleInRange (std::int32_t percent) noexcept
+{
+    return std::clamp (static_cast<int> (percent), GlobalSettingsFile::smallestWindowScale,
+                       GlobalSettingsFile::largestWindowScale);
 }
 } // namespace
 
@@ -61,6 +68,21 @@ void GlobalSettingsFile::load()
         const auto option = optionOf (i);
         options.change (option, in.floatNumber (attributeOf (i), options.readFloat (option)));
     }
+    scale.store (scaleInRange (in.integer (windowScaleAttribute, scale.load())));
+}
+
+int GlobalSettingsFile::windowScale()
+{
+    const auto document = parseDocumentFile (file());
+    if (document != nullptr && document->getTagName().equalsIgnoreCase (tag))
+        scale.store (scaleInRange (AttributeReader (*document).integer (windowScaleAttribute, scale.load())));
+    return scale.load();
+}
+
+bool GlobalSettingsFile::changeWindowScale (int percent)
+{
+    scale.store (scaleInRange (percent));
+    return save();
 }
 
 bool GlobalSettingsFile::save()
@@ -75,6 +97,7 @@ bool GlobalSettingsFile::save()
     DocumentBuilder out (element);
     for (int i = 0; i < static_cast<int> (GlobalOptions::optionCount); ++i)
         out.number (attributeOf (i), options.readFloat (optionOf (i)));
+    out.integer (windowScaleAttribute, scale.load());
 
     const bool written = writeDocumentFile (element, file());
     savesRunning.fetch_sub (1);

@@ -10,7 +10,8 @@ namespace gatevox
 {
 
 // The machine-wide options file "default_x64.xml" in the shared folder: one
-// element "GatevoxGlobal" with "global_f_0" to "global_f_5". Message thread.
+// element "GatevoxGlobal" with "global_f_0" to "global_f_5", and the window's
+// size as "window_scale" (older readers pass over it). Message thread.
 class GlobalSettingsFile
 {
 public:
@@ -38,12 +39,24 @@ public:
 
     [[nodiscard]] juce::File file() const { return folder.getChildFile (fileName); }
 
+    // The window's size in percent of 800 x 500, as the file holds it now
+    // (another instance may have changed it): 100 when absent, held to 75-200.
+    static constexpr const char* windowScaleAttribute = "window_scale";
+    static constexpr int smallestWindowScale = 75;
+    static constexpr int largestWindowScale = 200;
+    [[nodiscard]] int windowScale();
+
+    // Keeps the window's size for every instance of the machine: held to
+    // 75-200 and saved with the options. Returns whether the file was written.
+    bool changeWindowScale (int percent);
+
 private:
     void applyFileDefaults();
 
     GlobalOptions& options;
     const juce::File folder;
     std::atomic<int> savesRunning{0};
+    std::atomic<int> scale{100};
 };
 
 } // namespace gatevox

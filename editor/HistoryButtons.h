@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/EditHistory.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace gatevox
+{
+
+// The header's Undo and Redo buttons: two drawn arrows, each shown switched
+// off while there is nothing to undo or redo.
+class HistoryButtons final : public juce::Component
+{
+public:
+    explicit HistoryButtons (EditHistory& history);
+
+    // Called after an undo or a redo made from these buttons.
+    std::function<void()> onReplayed;
+
+    // Shows whether there is anything to undo or redo now.
+    void refresh();
+
+    void resized() override;
+
+    [[nodiscard]] juce::Button& undoButton() noexcept { return undo; }
+    [[nodiscard]] juce::Button& redoButton() noexcept { return redo; }
+
+private:
+    EditHistory& history;
+    juce::ShapeButton undo;
+    juce::ShapeButton redo;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HistoryButtons)
+};
+
+} // namespace gatevox
