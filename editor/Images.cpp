@@ -90,9 +90,14 @@ juce::Image stepKey (int slot)
     return load (stepKeys[(size_t)juce::jlimit (0, 4, slot)]);
 }
 
+juce::Image emptyStepKey()
+{
+    return load (GATEVOX_RESOURCE (step_empty_jpg));
+}
+
 juce::Image slotBackdrop()
 {
-    return load (GATEVOX_RESOURCE (slot_backdrop_png));
+    return load (GATEVOX_RESOURCE (slot_backdrop_jpg));
 }
 
 juce::Image previewScreen()
@@ -115,6 +120,11 @@ juce::Image largeKnob()
     return load (GATEVOX_RESOURCE (knob_large_png));
 }
 
+juce::Image largeKnobPointer()
+{
+    return load (GATEVOX_RESOURCE (knob_large_pointer_png));
+}
+
 juce::Image smallKnob()
 {
     return load (GATEVOX_RESOURCE (knob_small_png));
@@ -122,7 +132,7 @@ juce::Image smallKnob()
 
 juce::Image settingsBackground()
 {
-    return load (GATEVOX_RESOURCE (settings_background_png));
+    return load (GATEVOX_RESOURCE (settings_background_jpg));
 }
 
 juce::Image settingsEmblem()

@@ -21,27 +21,18 @@ constexpr float markThickness = 2.5f;
 constexpr float markGrid = 9.0f; // the mark's points lie on a 9 x 9 grid
 } // namespace tick
 
-// The dark translucent body of the kernel panel's and the envelope tab's small boxes.
-namespace smallBox
+// A box written in a light colour has a dark body; a box written in a dark
+// colour, the light body with its arrow button. Either way its text reads.
+namespace darkBox
 {
-const juce::Colour top{0x80000000};
-const juce::Colour bottom{0x80414141};
-const juce::Colour outline{0xaa9f9f9f};
-constexpr int height = 18;
-constexpr int width = 80;
-constexpr int envelopeWidth = 96;
-} // namespace smallBox
+const juce::Colour top{0xd9141312};
+const juce::Colour bottom{0xd92b2927};
+const juce::Colour outline{0xff5e5b57};
+const juce::Colour lowerEdge{0x1fffffff}; // the light catching the box's lower lip
+constexpr float cornerSize = 2.5f;
+constexpr float arrowStrength = 0.85f; // of the text colour
+} // namespace darkBox
 
-// The darker body of the presets box.
-namespace presetBox
-{
-const juce::Colour top{0xaa000000};
-const juce::Colour bottom{0x99a1a1a1};
-const juce::Colour outline{0x997f7f7f};
-constexpr int width = 126;
-} // namespace presetBox
-
-// The light body with its arrow button, for every other box.
 namespace lightBox
 {
 const juce::Colour top{0xffffffff};
@@ -59,16 +50,61 @@ constexpr float outlineDisabled = 0.3f;
 constexpr float comboFontHeight = 12.0f;
 constexpr float placeholderStrength = 0.8f;
 constexpr float comboFontShare = 0.85f; // of the box's height, for boxes too low for 12 pixels
+constexpr float darkTextBrightness = 0.5f;
 
-// Knobs 90 to 100 pixels wide show the large cap inside a 1-pixel margin; all
-// others the small cap over their whole bounds.
+// Knobs 90 to 100 pixels wide show the large cap, 90 pixels across; all others
+// the small cap as large as they are. Each turns about the centre of its
+// slider, which is also the centre of its picture.
 namespace knob
 {
 constexpr int largeMinWidth = 90;
 constexpr int largeMaxWidth = 100;
-const juce::Rectangle<int> largeArea{1, 1, 90, 90};
+constexpr float largeSize = 90.0f;
 constexpr float disabledOpacity = 0.35f;
 } // namespace knob
+
+// The bars (LinearBar, LinearBarVertical): a meter sunk into the page, lit in
+// the window's amber from the start of the range, or from zero when the range
+// spans it.
+namespace meter
+{
+const juce::Colour wellTop{0xffcfcdc7};
+const juce::Colour wellBottom{0xfff6f5f1};
+const juce::Colour wellShadow{0x59000000};
+const juce::Colour outline{0xff7c7a75};
+const juce::Colour fillLight{0xffffb25a};
+const juce::Colour fillDark{0xffe8701a};
+const juce::Colour fillEdge{0xffa94a08};
+const juce::Colour sheen{0x66ffffff};
+constexpr float cornerSize = 2.5f;
+constexpr float shadowDepth = 3.0f;
+constexpr float hoverBrightening = 0.12f;
+constexpr float disabledOpacity = 0.45f;
+} // namespace meter
+
+// The value bubble of a slider and the tooltips: a dark panel with light text,
+// edged in the window's amber.
+namespace popup
+{
+const juce::Colour top{0xf22a2826};
+const juce::Colour bottom{0xf2151413};
+const juce::Colour edge{0xccff8a2a};
+const juce::Colour text{0xfff2eee4};
+const juce::Colour tooltipOutline{0xff5e5b57};
+constexpr float cornerSize = 4.0f;
+constexpr float bubbleFontHeight = 14.0f;
+constexpr float tooltipFontHeight = 13.0f;
+constexpr float tooltipMaxWidth = 320.0f;
+constexpr int tooltipPaddingX = 8;
+constexpr int tooltipPaddingY = 4;
+constexpr int tooltipGapX = 14; // from the mouse to the tip's near edge
+constexpr int tooltipGapY = 18;
+} // namespace popup
+
+[[nodiscard]] bool writesInDarkColour (const juce::ComboBox& box)
+{
+    return box.findColour (juce::ComboBox::textColourId).getPerceivedBrightness() < darkTextBrightness;
+}
 
 void fillBody (juce::Graphics& g, int width, int height, juce::ColourGradient gradient, juce::Colour outline)
 {
@@ -100,7 +136,51 @@ void drawArrowButton (juce::Graphics& g, int height, bool isDown, const juce::Re
         g.fillPath (arrowPath);
     }
 }
+
+void drawDarkBody (juce::Graphics& g, int width, int height, const juce::Rectangle<float>& button,
+                   const juce::ComboBox& box)
+{
+    using namespace darkBox;
+    const auto body = juce::Rectangle<float> ((float)width, (float)height).reduced (0.5f);
+    g.setGradientFill (juce::ColourGradient (top, 0.0f, 0.0f, bottom, 0.0f, (float)height, false));
+    g.fillRoundedRectangle (body, cornerSize);
+    g.setColour (lowerEdge);
+    g.drawHorizontalLine (height - 1, cornerSize, (float)width - cornerSize);
+    g.setColour (outline);
+    g.drawRoundedRectangle (body, cornerSize, 1.0f);
+
+    // A chevron pointing down, in the text's colour.
+    const float size = juce::jmin (button.getWidth(), button.getHeight()) * 0.3f;
+    const auto centre = button.getCentre();
+    juce::Path arrowPath;
+    arrowPath.startNewSubPath (centre.x - size, centre.y - size * 0.45f);
+    arrowPath.lineTo (centre.x, centre.y + size * 0.55f);
+    arrowPath.lineTo (centre.x + size, centre.y - size * 0.45f);
+    const auto ink = box.findColour (juce::ComboBox::textColourId);
+    g.setColour (ink.withMultipliedAlpha (box.isEnabled() ? arrowStrength : 0.4f * arrowStrength));
+    g.strokePath (arrowPath, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
+juce::TextLayout tooltipLayout (const juce::String& text, juce::Colour colour)
+{
+    juce::AttributedString string;
+    string.setJustification (juce::Justification::centredLeft);
+    string.append (text, juce::Font (popup::tooltipFontHeight), colour);
+    juce::TextLayout layout;
+    layout.createLayoutWithBalancedLineLengths (string, popup::tooltipMaxWidth);
+    return layout;
+}
 } // namespace
+
+SkiptorFeel::SkiptorFeel()
+{
+    // The slider's value bubble writes in the tooltip's text colour.
+    setColour (juce::TooltipWindow::textColourId, popup::text);
+    setColour (juce::TooltipWindow::backgroundColourId, popup::bottom.withAlpha (1.0f));
+    setColour (juce::TooltipWindow::outlineColourId, popup::tooltipOutline);
+    setColour (juce::BubbleComponent::backgroundColourId, popup::bottom);
+    setColour (juce::BubbleComponent::outlineColourId, popup::edge);
+}
 
 void SkiptorFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, float y, float w, float h, bool ticked,
                                bool isEnabled, bool, bool)
@@ -131,28 +211,17 @@ void SkiptorFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, flo
 void SkiptorFeel::drawComboBox (juce::Graphics& g, int width, int height, bool isDown, int buttonX, int buttonY,
                                 int buttonW, int buttonH, juce::ComboBox& box)
 {
-    if (height == smallBox::height || width == smallBox::width || width == smallBox::envelopeWidth)
+    const auto button = juce::Rectangle<int> (buttonX, buttonY, buttonW, buttonH).toFloat();
+    if (!writesInDarkColour (box))
     {
-        fillBody (
-            g, width, height,
-            juce::ColourGradient (smallBox::top, 0.0f, 0.0f, smallBox::bottom, (float)width, (float)height, false),
-            smallBox::outline);
-        return;
-    }
-
-    if (width == presetBox::width)
-    {
-        fillBody (
-            g, width, height,
-            juce::ColourGradient (presetBox::top, 0.0f, 0.0f, presetBox::bottom, (float)height, (float)height, false),
-            presetBox::outline);
+        drawDarkBody (g, width, height, button, box);
         return;
     }
 
     fillBody (g, width, height,
               juce::ColourGradient (lightBox::top, 1.0f, 1.0f, lightBox::bottom, 1.0f, (float)height, false),
               lightBox::outline);
-    drawArrowButton (g, height, isDown, juce::Rectangle<int> (buttonX, buttonY, buttonW, buttonH).toFloat(), box);
+    drawArrowButton (g, height, isDown, button, box);
 }
 
 juce::Font SkiptorFeel::getComboBoxFont (juce::ComboBox& box)
@@ -181,24 +250,130 @@ void SkiptorFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, 
     if (!(position >= 0.0f && position <= 1.0f)) // also refuses NaN
         return;
 
-    const float angle = startAngle + position * (endAngle - startAngle);
+    const auto bounds = juce::Rectangle<int> (x, y, width, height).toFloat();
+    const auto centre = bounds.getCentre();
+    const bool large = width >= knob::largeMinWidth && width <= knob::largeMaxWidth;
+    const float side = large ? knob::largeSize : juce::jmin (bounds.getWidth(), bounds.getHeight());
+
+    const auto area = juce::Rectangle<float> (side, side).withCentre (centre);
+    const auto turned =
+        juce::AffineTransform::rotation (startAngle + position * (endAngle - startAngle), centre.x, centre.y);
+
     const juce::Graphics::ScopedSaveState saved (g);
     // A knob that controls nothing reads as switched off.
     g.setOpacity (slider.isEnabled() ? 1.0f : knob::disabledOpacity);
-    // The knob turns about the centre of the slider's bounds.
-    g.addTransform (
-        juce::AffineTransform::rotation (angle, (float)x + (float)width / 2.0f, (float)y + (float)height / 2.0f));
-
-    if (width >= knob::largeMinWidth && width <= knob::largeMaxWidth)
+    if (large)
     {
-        const auto cap = images::largeKnob();
-        g.drawImage (cap, knob::largeArea.getX(), knob::largeArea.getY(), knob::largeArea.getWidth(),
-                     knob::largeArea.getHeight(), 0, 0, cap.getWidth(), cap.getHeight());
+        // The large cap keeps its light where it falls; only its pointer turns.
+        g.drawImage (images::largeKnob(), area);
+        g.addTransform (turned);
+        g.drawImage (images::largeKnobPointer(), area);
+        return;
+    }
+    g.addTransform (turned);
+    g.drawImage (images::smallKnob(), area);
+}
+
+void SkiptorFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                    float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                                    juce::Slider& slider)
+{
+    if (!slider.isBar())
+    {
+        LookAndFeel_V2::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
         return;
     }
 
-    const auto cap = images::smallKnob();
-    g.drawImage (cap, 0, 0, width, height, 0, 0, cap.getWidth(), cap.getHeight());
+    using namespace meter;
+    const bool vertical = style == juce::Slider::LinearBarVertical;
+    const auto well = slider.getLocalBounds().toFloat().reduced (0.5f);
+    const juce::Graphics::ScopedSaveState saved (g);
+    if (!slider.isEnabled())
+        g.setOpacity (disabledOpacity);
+
+    g.setGradientFill (juce::ColourGradient (wellTop, 0.0f, well.getY(), wellBottom, 0.0f, well.getBottom(), false));
+    g.fillRoundedRectangle (well, cornerSize);
+
+    // The lit part runs from the range's start (left, or bottom) or, when the
+    // range spans zero, from zero, to the value.
+    const auto range = slider.getRange();
+    const bool fromZero = range.getStart() < 0.0 && range.getEnd() > 0.0;
+    const float origin = fromZero ? static_cast<float> (slider.getPositionOfValue (0.0))
+                                  : (vertical ? static_cast<float> (y + height) : static_cast<float> (x));
+    const float low = juce::jmin (origin, sliderPos);
+    const float high = juce::jmax (origin, sliderPos);
+    const auto lit = vertical ? juce::Rectangle<float> ((float)x, low, (float)width, high - low)
+                              : juce::Rectangle<float> (low, (float)y, high - low, (float)height);
+    if (!lit.isEmpty())
+    {
+        const bool pointedAt = slider.isMouseOverOrDragging() && slider.isEnabled();
+        const float lift = pointedAt ? hoverBrightening : 0.0f;
+        g.setGradientFill (juce::ColourGradient (fillLight.brighter (lift), 0.0f, lit.getY(), fillDark.brighter (lift),
+                                                 0.0f, lit.getBottom(), false));
+        g.fillRect (lit);
+        g.setColour (sheen);
+        g.fillRect (lit.withHeight (1.0f));
+        // The value's own edge.
+        g.setColour (fillEdge);
+        if (vertical)
+            g.fillRect (lit.getX(), sliderPos - 0.5f, lit.getWidth(), 1.0f);
+        else
+            g.fillRect (sliderPos - 0.5f, lit.getY(), 1.0f, lit.getHeight());
+    }
+
+    // The well's upper wall casts a shadow into it.
+    g.setGradientFill (juce::ColourGradient (wellShadow, 0.0f, well.getY(), wellShadow.withAlpha (0.0f), 0.0f,
+                                             well.getY() + juce::jmin (shadowDepth, well.getHeight() / 3.0f), false));
+    g.fillRoundedRectangle (well.withHeight (juce::jmin (shadowDepth, well.getHeight() / 3.0f)), cornerSize);
+    g.setColour (outline);
+    g.drawRoundedRectangle (well, cornerSize, 1.0f);
+}
+
+void SkiptorFeel::drawBubble (juce::Graphics& g, juce::BubbleComponent&, const juce::Point<float>& tip,
+                              const juce::Rectangle<float>& body)
+{
+    using namespace popup;
+    juce::Path shape;
+    shape.addBubble (body.reduced (0.5f), body.getUnion (juce::Rectangle<float> (tip.x, tip.y, 1.0f, 1.0f)), tip,
+                     cornerSize, juce::jmin (12.0f, body.getWidth() * 0.2f, body.getHeight() * 0.5f));
+    g.setGradientFill (juce::ColourGradient (top, 0.0f, body.getY(), bottom, 0.0f, body.getBottom(), false));
+    g.fillPath (shape);
+    g.setColour (edge);
+    g.strokePath (shape, juce::PathStrokeType (1.0f));
+}
+
+juce::Font SkiptorFeel::getSliderPopupFont (juce::Slider&)
+{
+    return juce::Font (popup::bubbleFontHeight, juce::Font::bold);
+}
+
+juce::Rectangle<int> SkiptorFeel::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
+                                                    juce::Rectangle<int> parentArea)
+{
+    using namespace popup;
+    const auto layout = tooltipLayout (tipText, text);
+    const int w = juce::roundToInt (layout.getWidth()) + 2 * tooltipPaddingX;
+    const int h = juce::roundToInt (layout.getHeight()) + 2 * tooltipPaddingY;
+    // Beside the mouse, on the side of it with more room.
+    const int left = screenPos.x > parentArea.getCentreX() ? screenPos.x - w - tooltipGapX : screenPos.x + tooltipGapX;
+    const int top =
+        screenPos.y > parentArea.getCentreY() ? screenPos.y - h - tooltipGapY / 3 : screenPos.y + tooltipGapY;
+    return juce::Rectangle<int> (left, top, w, h).constrainedWithin (parentArea);
+}
+
+void SkiptorFeel::drawTooltip (juce::Graphics& g, const juce::String& tipText, int width, int height)
+{
+    using namespace popup;
+    // The tip's window is opaque: it fills every pixel, corners included.
+    const auto area = juce::Rectangle<int> (width, height).toFloat();
+    g.setGradientFill (
+        juce::ColourGradient (top.withAlpha (1.0f), 0.0f, 0.0f, bottom.withAlpha (1.0f), 0.0f, (float)height, false));
+    g.fillAll();
+    g.setColour (tooltipOutline);
+    g.drawRect (area, 1.0f);
+    g.setColour (edge);
+    g.fillRect (area.withWidth (2.0f).reduced (0.0f, 1.0f).withX (1.0f));
+    tooltipLayout (tipText, text).draw (g, area.reduced ((float)tooltipPaddingX, (float)tooltipPaddingY));
 }
 
 } // namespace gatevox

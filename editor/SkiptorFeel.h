@@ -5,13 +5,14 @@
 namespace gatevox
 {
 
-// The window's look-and-feel: its own tick boxes, combo boxes and knobs; every
-// other control keeps the classic drawing and colours.
+// The window's look-and-feel: its own tick boxes, combo boxes, knobs, bars,
+// value bubbles and tooltips; every other control keeps the classic drawing
+// and colours.
 // The classic look is LookAndFeel_V2 in this framework (the bare LookAndFeel is abstract).
 class SkiptorFeel final : public juce::LookAndFeel_V2, public juce::DeletedAtShutdown
 {
 public:
-    SkiptorFeel() = default;
+    SkiptorFeel();
 
     void drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float w, float h, bool ticked,
                       bool isEnabled, bool isMouseOver, bool isDown) override;
@@ -25,6 +26,18 @@ public:
 
     void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float position, float startAngle,
                            float endAngle, juce::Slider& slider) override;
+
+    // Bars as meters; the other linear styles keep the classic drawing.
+    void drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, juce::Slider::SliderStyle style, juce::Slider& slider) override;
+
+    void drawBubble (juce::Graphics& g, juce::BubbleComponent& bubble, const juce::Point<float>& tip,
+                     const juce::Rectangle<float>& body) override;
+    juce::Font getSliderPopupFont (juce::Slider& slider) override;
+
+    juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
+                                           juce::Rectangle<int> parentArea) override;
+    void drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height) override;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SkiptorFeel)

@@ -21,10 +21,12 @@ juce::Image render (int width, int height, const std::function<void (juce::Graph
 class SkiptorFeelTest : public ::testing::Test
 {
 protected:
-    juce::Image comboBox (int width, int height)
+    juce::Image comboBox (int width, int height, juce::Colour text = {})
     {
         juce::ComboBox box;
         box.setLookAndFeel (&feel);
+        if (!text.isTransparent())
+            box.setColour (juce::ComboBox::textColourId, text);
         box.setSize (width, height);
         auto image = render (width, height, [&] (juce::Graphics& g) { box.paintEntireComponent (g, false); });
         box.setLookAndFeel (nullptr);
@@ -49,6 +51,20 @@ protected:
         slider.setValue (position, juce::dontSendNotification);
         slider.setSize (size, size);
         auto image = render (size, size, [&] (juce::Graphics& g) { slider.paintEntireComponent (g, false); });
+        slider.setLookAndFeel (nullptr);
+        return image;
+    }
+
+    // A bar as the slot pages draw one, without its text.
+    juce::Image bar (juce::Slider::SliderStyle style, int width, int height, double minimum, double maximum,
+                     double value)
+    {
+        juce::Slider slider (style, juce::Slider::NoTextBox);
+        slider.setLookAndFeel (&feel);
+        slider.setRange (minimum, maximum);
+        slider.setValue (value, juce::dontSendNotification);
+        slider.setSize (width, height);
+        auto image = render (width, height, [&] (juce::Graphics& g) { slider.paintEntireComponent (g, false); });
         slider.setLookAndFeel (nullptr);
         return image;
     }
@@ -86,33 +102,34 @@ juce::Colour along (const juce::Image& image, float angle, float r)
 }
 } // namespace
 
-TEST_F (SkiptorFeelTest, ComboBoxBodyAndArrowFollowTheBoxSize)
+TEST_F (SkiptorFeelTest, ComboBoxBodyContrastsWithItsTextAndShowsAnArrow)
 {
-    // The arrow of a light box is a ff969696 triangle in its button at the right (button 20 pixels wide).
-    const auto arrowPoint = [] (int width) { return juce::Point<int> (width - 10, 11); };
-
-    for (auto [width, height] : {std::pair (57, 18), std::pair (96, 16)})
+    // Light text: a dark body, and a chevron in the text's colour in the square at the right.
+    for (auto [width, height] : {std::pair (57, 18), std::pair (96, 16), std::pair (126, 24)})
     {
-        const auto image = comboBox (width, height);
-        const auto body = image.getPixelAt (width / 2, height / 2);
-        EXPECT_NEAR (body.getAlpha(), 0x80, 1) << width << " x " << height;
-        EXPECT_LT (body.getRed(), 0x42);
-        EXPECT_EQ (image.getPixelAt (width - 8, height / 2).getAlpha(), body.getAlpha()) << "no arrow button";
+        const auto image = comboBox (width, height, juce::Colour (0xffeaeaea));
+        const auto body = image.getPixelAt (width / 3, height / 2);
+        EXPECT_LT (body.getPerceivedBrightness(), 0.2f) << width << " x " << height;
+        EXPECT_GE (body.getAlpha(), 0xd0);
+        float brightest = 0.0f;
+        for (int x = width - height; x < width - 2; ++x)
+            for (int y = 2; y < height - 2; ++y)
+                brightest = juce::jmax (brightest, image.getPixelAt (x, y).getPerceivedBrightness());
+        EXPECT_GT (brightest, 0.6f) << width << " x " << height << ": no arrow";
     }
 
-    const auto presets = comboBox (126, 24);
-    const auto darker = presets.getPixelAt (100, 12); // beyond the gradient's end: 99a1a1a1
-    EXPECT_EQ (darker.getAlpha(), 0x99);
-    EXPECT_NEAR (darker.getRed(), 0xa1, 2);
-    EXPECT_NE (presets.getPixelAt (arrowPoint (126).x, arrowPoint (126).y).getARGB(), 0xff969696u);
-
-    const auto light = comboBox (142, 24);
-    EXPECT_GE (light.getPixelAt (20, 12).getRed(), 0xdd);
-    EXPECT_EQ (light.getPixelAt (20, 12).getAlpha(), 0xff);
-    EXPECT_EQ (light.getPixelAt (arrowPoint (142).x, arrowPoint (142).y).getARGB(), 0xff969696u);
+    // Dark text (also the default): the light body with its ff969696 arrow in a button 20 pixels wide.
+    for (auto [width, text] : {std::pair (126, juce::Colour (0xff111111)), std::pair (142, juce::Colour())})
+    {
+        const auto light = text.isTransparent() ? comboBox (width, 24) : comboBox (width, 24, text);
+        EXPECT_GE (light.getPixelAt (20, 12).getRed(), 0xdd) << width;
+        EXPECT_EQ (light.getPixelAt (20, 12).getAlpha(), 0xff);
+        EXPECT_EQ (light.getPixelAt (width - 10, 11).getARGB(), 0xff969696u) << width;
+    }
 
     // Pressed, the button's outline grows from 0.5 to 1.2 pixels: its inner edge reaches column 124.
     juce::ComboBox box;
+    box.setColour (juce::ComboBox::textColourId, juce::Colours::black);
     const auto button = [&] (bool pressed) {
         return render (142, 24,
                        [&] (juce::Graphics& g) { feel.drawComboBox (g, 142, 24, pressed, 122, 0, 20, 24, box); });
@@ -177,6 +194,76 @@ TEST_F (SkiptorFeelTest, KnobPointerTurnsFromLowerLeftThroughTopToLowerRight)
     EXPECT_LT (large.getBlue(), 0x60);
 }
 
+// A knob turns about its picture's centre: wherever it points, its solid body
+// stays centred in the slider, for the large cap (in a 94-pixel slider) and the small one.
+TEST_F (SkiptorFeelTest, KnobBodyStaysCentredAsItTurns)
+{
+    for (int size : {94, 40})
+        for (double position : {0.0, 0.25, 0.5, 1.0})
+        {
+            const auto image = knob (size, position);
+            juce::Rectangle<int> solid;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (image.getPixelAt (x, y).getAlpha() == 255)
+                        solid = solid.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1)
+                                                : solid.getUnion (juce::Rectangle<int> (x, y, 1, 1));
+            EXPECT_NEAR (solid.toFloat().getCentreX(), size / 2.0f, 0.5f) << size << " at " << position;
+            EXPECT_NEAR (solid.toFloat().getCentreY(), size / 2.0f, 0.5f) << size << " at " << position;
+        }
+}
+
+// A bar is lit from the start of its range, or from zero when the range spans
+// zero (the LFO phase), to its value: at zero a phase bar shows nothing lit.
+TEST_F (SkiptorFeelTest, BarIsLitFromZeroOrItsStartToTheValue)
+{
+    const auto lit = [] (juce::Colour c) { return c.getRed() > 0xd0 && c.getBlue() < 0x80; };
+    const struct
+    {
+        juce::Slider::SliderStyle style;
+        double minimum, maximum, value;
+        bool nearStartLit, nearEndLit;
+    } cases[] = {
+        {juce::Slider::LinearBar, -6.28, 6.28, 0.0, false, false},
+        {juce::Slider::LinearBar, -6.28, 6.28, 4.71, false, true},
+        {juce::Slider::LinearBar, -6.28, 6.28, -4.71, true, false},
+        {juce::Slider::LinearBar, 0.0, 20.0, 0.0, false, false},
+        {juce::Slider::LinearBar, 0.0, 20.0, 10.0, true, false},
+        {juce::Slider::LinearBar, 0.0125, 1.0, 1.0, true, true},
+        {juce::Slider::LinearBarVertical, 0.0, 1.0, 0.5, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        const bool vertical = c.style == juce::Slider::LinearBarVertical;
+        const auto image = vertical ? bar (c.style, 10, 100, c.minimum, c.maximum, c.value)
+                                    : bar (c.style, 100, 10, c.minimum, c.maximum, c.value);
+        // A quarter of the way in from the start (left, or bottom) and from the end.
+        const auto nearStart = vertical ? image.getPixelAt (5, 75) : image.getPixelAt (25, 5);
+        const auto nearEnd = vertical ? image.getPixelAt (5, 25) : image.getPixelAt (75, 5);
+        EXPECT_EQ (lit (nearStart), c.nearStartLit) << c.minimum << " to " << c.maximum << " at " << c.value;
+        EXPECT_EQ (lit (nearEnd), c.nearEndLit) << c.minimum << " to " << c.maximum << " at " << c.value;
+    }
+}
+
+TEST_F (SkiptorFeelTest, TooltipIsADarkPanelThatHoldsItsText)
+{
+    const juce::String tip ("Turns the kernel parameter chosen in the box above");
+    const auto bounds = feel.getTooltipBounds (tip, {100, 100}, {0, 0, 800, 500});
+    EXPECT_GT (bounds.getWidth(), juce::Font (13.0f).getStringWidth ("parameter"));
+    EXPECT_LE (bounds.getWidth(), 340);
+    EXPECT_GE (bounds.getHeight(), 20);
+    EXPECT_GE (bounds.getX(), 100) << "beside the mouse, not under it";
+
+    const auto image =
+        render (bounds.getWidth(), bounds.getHeight(),
+                [&] (juce::Graphics& g) { feel.drawTooltip (g, tip, bounds.getWidth(), bounds.getHeight()); });
+    EXPECT_LT (image.getPixelAt (bounds.getWidth() - 3, 2).getPerceivedBrightness(), 0.2f);
+    float brightest = 0.0f;
+    for (int x = 0; x < bounds.getWidth(); ++x)
+        brightest = juce::jmax (brightest, image.getPixelAt (x, bounds.getHeight() / 2).getPerceivedBrightness());
+    EXPECT_GT (brightest, 0.8f) << "light text";
+}
+
 TEST_F (SkiptorFeelTest, KnobOutsideItsRangeIsNotDrawn)
 {
     juce::Slider slider;
@@ -191,7 +278,8 @@ TEST_F (SkiptorFeelTest, KnobOutsideItsRangeIsNotDrawn)
             << position;
 }
 
-TEST (Images, EveryPictureDecodesAtItsSize)
+// Sizes in window pixels: every picture has twice as many pixels each way.
+TEST (Images, EveryPictureDecodesAtTwiceItsSize)
 {
     const struct
     {
@@ -220,20 +308,22 @@ TEST (Images, EveryPictureDecodesAtItsSize)
         {"strip", images::stripBackground(), 657, 54},
         {"Fx 1", images::stepKey (0), 35, 37},
         {"Fx 5", images::stepKey (4), 35, 37},
+        {"empty step", images::emptyStepKey(), 35, 37},
         {"slot backdrop", images::slotBackdrop(), 762, 230},
         {"preview screen", images::previewScreen(), 300, 203},
-        {"panel texture", images::panelTexture(), 402, 152},
+        {"panel texture", images::panelTexture(), 580, 220},
         {"Filter/Effect caption", images::filterEffectCaption(), 139, 26},
-        {"large knob", images::largeKnob(), 81, 81},
-        {"small knob", images::smallKnob(), 100, 100},
+        {"large knob", images::largeKnob(), 90, 90},
+        {"large knob pointer", images::largeKnobPointer(), 90, 90},
+        {"small knob", images::smallKnob(), 40, 40},
         {"settings background", images::settingsBackground(), 800, 233},
         {"settings emblem", images::settingsEmblem(), 150, 150},
     };
     for (const auto& p : pictures)
     {
         ASSERT_TRUE (p.image.isValid()) << p.name;
-        EXPECT_EQ (p.image.getWidth(), p.width) << p.name;
-        EXPECT_EQ (p.image.getHeight(), p.height) << p.name;
+        EXPECT_EQ (p.image.getWidth(), images::pictureScale * p.width) << p.name;
+        EXPECT_EQ (p.image.getHeight(), images::pictureScale * p.height) << p.name;
     }
 
     // Every layer and slot has its own picture; out-of-range numbers fall on the nearest.
@@ -241,8 +331,8 @@ TEST (Images, EveryPictureDecodesAtItsSize)
         EXPECT_TRUE (images::layerKey (i, true).isValid() && images::layerKey (i, false).isValid()) << i;
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE (images::stepKey (i).isValid()) << i;
-    EXPECT_EQ (images::stepKey (9).getPixelAt (17, 30), images::stepKey (4).getPixelAt (17, 30));
-    EXPECT_EQ (images::layerKey (-1, true).getPixelAt (22, 18), images::layerKey (0, true).getPixelAt (22, 18));
+    EXPECT_EQ (images::stepKey (9).getPixelAt (34, 60), images::stepKey (4).getPixelAt (34, 60));
+    EXPECT_EQ (images::layerKey (-1, true).getPixelAt (44, 36), images::layerKey (0, true).getPixelAt (44, 36));
 }
 
 } // namespace gatevox

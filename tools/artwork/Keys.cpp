@@ -15,13 +15,15 @@ const juce::Colour wordGrey (0xffa9a9a6);
 const juce::Colour wordLight (0xffd4d4d0);
 const juce::Colour wordYellow (0xffffd83a);
 const juce::Colour ledWindow (0xff2a2622);
+const juce::Colour emptyKeyTop (0xff121110);
+const juce::Colour emptyKeyBottom (0xff2e2c2a);
 constexpr float lightKeyFontHeight = 12.0f;
 
 juce::Image canvas (int width, int height, const juce::Image& backdrop)
 {
     if (backdrop.isValid())
         return backdrop.createCopy();
-    return juce::Image (juce::Image::ARGB, width, height, true);
+    return blankPicture (juce::Image::ARGB, width, height);
 }
 
 juce::Path roundedBody (juce::Rectangle<float> area, float corner)
@@ -52,6 +54,18 @@ void drawKeyBody (juce::Graphics& g, juce::Rectangle<float> area, float corner, 
     g.strokePath (body, juce::PathStrokeType (1.0f));
 }
 
+// The window behind the step's light (10 x 5 at 13, 7 of the key), its lower
+// edge catching the light as strongly as given.
+void drawLightWindow (juce::Graphics& g, float edgeLight)
+{
+    const juce::Rectangle<float> window (12.0f, 6.0f, 12.0f, 7.0f);
+    g.setColour (ledWindow);
+    g.fillRoundedRectangle (window, 1.5f);
+    g.setColour (juce::Colours::white.withAlpha (edgeLight));
+    g.drawLine (window.getX() + 1.0f, window.getBottom() + 0.5f, window.getRight() - 1.0f, window.getBottom() + 0.5f,
+                1.0f);
+}
+
 void drawGlowingWord (juce::Graphics& g, const juce::Path& word, juce::Colour colour)
 {
     softShadow (g, word, colour.withAlpha (0.55f), 4, {});
@@ -64,6 +78,7 @@ juce::Image lightKey (const juce::String& word, bool pressed, int width, int hei
 {
     auto image = canvas (width, height, backdrop);
     juce::Graphics g (image);
+    useWindowPixels (g);
     // The face leaves room for its shadow below; its edges fall on pixel centres, so its outline stays sharp.
     const auto area = juce::Rectangle<float> (static_cast<float> (width), static_cast<float> (height))
                           .withTrimmedBottom (2.0f)
@@ -82,6 +97,7 @@ juce::Image darkButton (const juce::String& word, bool pressed, const juce::Imag
 {
     auto image = canvas (83, 27, backdrop);
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> area (3.5f, 2.5f, 76.0f, 21.0f);
     drawKeyBody (g, area, 8.0f, pressed ? darkKeyTop.brighter (0.3f) : darkKeyTop,
                  pressed ? darkKeyBottom.brighter (0.3f) : darkKeyBottom);
@@ -97,6 +113,7 @@ juce::Image toolKey (const juce::String& word, bool on)
 {
     auto image = canvas (60, 25, {});
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> area (2.5f, 2.0f, 55.0f, 20.0f);
     drawKeyBody (g, area, 3.5f, darkKeyTop, darkKeyBottom);
     const auto text = placedText (word, boldFont (11.5f), area, juce::Justification::centred, 0.4f);
@@ -114,6 +131,7 @@ juce::Image layerKey (int digit, bool on)
 {
     auto image = canvas (44, 36, {});
     juce::Graphics g (image);
+    useWindowPixels (g);
     // The visible key is narrower than the picture: neighbouring layer keys overlap by 12 pixels.
     const juce::Rectangle<float> area (8.5f, 4.5f, 27.0f, 26.0f);
     if (on)
@@ -137,8 +155,9 @@ juce::Image layerKey (int digit, bool on)
 
 juce::Image stepKey (juce::Colour colour)
 {
-    juce::Image image (juce::Image::RGB, 35, 37, true);
+    auto image = blankPicture (juce::Image::RGB, 35, 37);
     juce::Graphics g (image);
+    useWindowPixels (g);
     g.fillAll (colour.darker (0.8f));
 
     const juce::Rectangle<float> cap (1.0f, 1.0f, 33.0f, 35.0f);
@@ -157,13 +176,35 @@ juce::Image stepKey (juce::Colour colour)
     g.setColour (juce::Colours::black.withAlpha (0.35f));
     g.drawRoundedRectangle (cap, 3.0f, 1.0f);
 
-    // The window behind the step's light (10 x 5 at 13, 7 of the key).
-    const juce::Rectangle<float> window (12.0f, 6.0f, 12.0f, 7.0f);
-    g.setColour (ledWindow);
-    g.fillRoundedRectangle (window, 1.5f);
-    g.setColour (juce::Colours::white.withAlpha (0.4f));
-    g.drawLine (window.getX() + 1.0f, window.getBottom() + 0.5f, window.getRight() - 1.0f, window.getBottom() + 0.5f,
-                1.0f);
+    drawLightWindow (g, 0.4f);
+    return image;
+}
+
+juce::Image emptyStepKey()
+{
+    auto image = blankPicture (juce::Image::RGB, 35, 37);
+    juce::Graphics g (image);
+    useWindowPixels (g);
+    g.fillAll (emptyKeyTop);
+
+    // Sunk below the strip: its upper wall in shadow, its lower edge catching the light.
+    const juce::Rectangle<float> hollow (1.0f, 1.0f, 33.0f, 35.0f);
+    g.setGradientFill (
+        juce::ColourGradient (emptyKeyTop, 0.0f, hollow.getY(), emptyKeyBottom, 0.0f, hollow.getBottom(), false));
+    g.fillRoundedRectangle (hollow, 3.0f);
+    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.7f), 0.0f, hollow.getY(),
+                                             juce::Colours::transparentBlack, 0.0f, hollow.getY() + 6.0f, false));
+    g.fillRoundedRectangle (hollow.withHeight (6.0f), 3.0f);
+    g.setColour (juce::Colours::white.withAlpha (0.16f));
+    g.drawLine (4.0f, hollow.getBottom() - 0.5f, 31.0f, hollow.getBottom() - 0.5f, 1.0f);
+    g.setColour (juce::Colours::black.withAlpha (0.8f));
+    g.drawRoundedRectangle (hollow, 3.0f, 1.0f);
+
+    // A short dash where a key shows its slot's colour: no effect plays here.
+    g.setColour (juce::Colours::white.withAlpha (0.14f));
+    g.fillRoundedRectangle (12.5f, 23.0f, 10.0f, 2.0f, 1.0f);
+
+    drawLightWindow (g, 0.12f);
     return image;
 }
 

@@ -5,6 +5,8 @@
 namespace gatevox::artwork
 {
 
+// Sizes are in window pixels (see pictureScale).
+
 // The faces of the window's buttons. A key given a backdrop is drawn opaque over
 // it (the window's background behind the button, resampled to the picture's size);
 // without one, it is drawn on a transparent picture.
@@ -28,5 +30,9 @@ juce::Image layerKey (int digit, bool on);
 // 35 x 37: a square key cap in a slot's colour, with a dark window near its top
 // edge where the step's light shows.
 juce::Image stepKey (juce::Colour colour);
+
+// 35 x 37: the key of a step that plays no slot, a dark hollow sunk into the
+// strip with the same window for the step's light.
+juce::Image emptyStepKey();
 
 } // namespace gatevox::artwork

@@ -16,6 +16,12 @@ const juce::Colour skirtBottom (0xff101011);
 const juce::Colour scallopTop (0xff4b4b4e);
 const juce::Colour scallopBottom (0xff0c0c0d);
 
+// Each cap is drawn on a square design of its own units, scaled to the window
+// pixels it is shown at.
+constexpr float largeDesign = 81.0f;
+constexpr float smallDesign = 100.0f;
+constexpr float largeToWindow = static_cast<float> (largeKnobSize) / largeDesign;
+
 juce::Path circle (juce::Point<float> centre, float radius)
 {
     juce::Path path;
@@ -45,8 +51,10 @@ juce::Path scallopedOutline (juce::Point<float> centre, float radius, float dept
 
 juce::Image largeKnob()
 {
-    juce::Image image (juce::Image::ARGB, 81, 81, true);
+    auto image = blankPicture (juce::Image::ARGB, largeKnobSize, largeKnobSize);
     juce::Graphics g (image);
+    useWindowPixels (g);
+    g.addTransform (juce::AffineTransform::scale (largeToWindow));
     const juce::Point<float> centre (40.5f, 40.5f);
 
     const auto skirt = circle (centre, 37.0f);
@@ -68,7 +76,9 @@ juce::Image largeKnob()
     {
         const juce::Graphics::ScopedSaveState saved (g);
         g.reduceClipRegion (top);
-        g.drawImageAt (spunMetal (81, 811), 0, 0);
+        g.addTransform (juce::AffineTransform::scale (1.0f / largeToWindow));
+        drawPictureAt (g, spunMetal (largeKnobSize, 811), 0.0f, 0.0f);
+        g.addTransform (juce::AffineTransform::scale (largeToWindow));
         // Light from above and a specular spot at the upper left.
         g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.25f), 0.0f, 10.0f,
                                                  juce::Colours::black.withAlpha (0.3f), 0.0f, 72.0f, false));
@@ -80,14 +90,23 @@ juce::Image largeKnob()
     g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.85f), 0.0f, 9.0f,
                                              juce::Colours::black.withAlpha (0.6f), 0.0f, 72.0f, false));
     g.strokePath (top, juce::PathStrokeType (1.4f));
+    return image;
+}
 
-    // The pointer: an inlaid orange bar from near the centre to the rim at 12 o'clock.
+juce::Image largeKnobPointer()
+{
+    auto image = blankPicture (juce::Image::ARGB, largeKnobSize, largeKnobSize);
+    juce::Graphics g (image);
+    useWindowPixels (g);
+    g.addTransform (juce::AffineTransform::scale (largeToWindow));
+
+    // An inlaid orange bar from near the centre to the rim at 12 o'clock, glowing a little.
     const juce::Rectangle<float> pointer (38.5f, 11.5f, 4.0f, 19.0f);
     juce::Path bar;
     bar.addRoundedRectangle (pointer, 2.0f);
     softShadow (g, bar, pointerOrange.withAlpha (0.6f), 3, {});
     g.setColour (juce::Colours::black.withAlpha (0.5f));
-    g.fillRoundedRectangle (pointer.translated (0.0f, -0.8f).expanded (0.6f), 2.0f);
+    g.fillRoundedRectangle (pointer.expanded (0.6f), 2.0f);
     g.setGradientFill (juce::ColourGradient (pointerOrange.brighter (0.4f), 0.0f, pointer.getY(), pointerOrange, 0.0f,
                                              pointer.getBottom(), false));
     g.fillPath (bar);
@@ -96,8 +115,10 @@ juce::Image largeKnob()
 
 juce::Image smallKnob()
 {
-    juce::Image image (juce::Image::ARGB, 100, 100, true);
+    auto image = blankPicture (juce::Image::ARGB, smallKnobSize, smallKnobSize);
     juce::Graphics g (image);
+    useWindowPixels (g);
+    g.addTransform (juce::AffineTransform::scale (static_cast<float> (smallKnobSize) / smallDesign));
     const juce::Point<float> centre (50.0f, 50.0f);
 
     const auto body = scallopedOutline (centre, 46.0f, 6.0f, 9);

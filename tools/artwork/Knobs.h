@@ -5,13 +5,21 @@
 namespace gatevox::artwork
 {
 
-// Knob caps, transparent around the knob, their pointer straight up (they are
-// turned by the look-and-feel about the picture's centre).
+// Knob caps, transparent around the knob, their pointer straight up; the
+// look-and-feel turns them about the picture's centre. Each is as large as the
+// window shows it: the large cap on the Gain and Mix knobs, the small one on
+// the 40-pixel knobs of the slot pages (and smaller elsewhere).
+constexpr int largeKnobSize = 90;
+constexpr int smallKnobSize = 40;
 
-// 81 x 81: brushed aluminium in a dark skirt, a specular highlight, an orange pointer.
+// Spun aluminium in a dark knurled skirt, lit from the upper left. It does not
+// turn, so its light stays where it falls; only its pointer turns.
 juce::Image largeKnob();
 
-// 100 x 100: a dark scalloped knob with a white centre cap and a white pointer line.
+// The large cap's pointer alone: an orange bar, on a transparent picture.
+juce::Image largeKnobPointer();
+
+// A dark scalloped knob with a white centre cap and a white pointer line.
 juce::Image smallKnob();
 
 } // namespace gatevox::artwork

@@ -20,7 +20,7 @@ using namespace gatevox::artwork;
 namespace controls = gatevox::mainLayout;
 
 // The Fill button's 83 x 27 picture carries the background behind its button,
-// resampled to the picture's size.
+// resampled to the picture's size (sizes in window pixels).
 juce::Image fillBackdrop (const juce::Image& background)
 {
     constexpr int width = 83;
@@ -91,13 +91,14 @@ int main (int argc, char** argv)
         {"delete_normal.png", toolKey ("Delete", false)},
         {"delete_on.png", toolKey ("Delete", true)},
         {"strip_background.jpg", stripBackground()},
-        {"slot_backdrop.png", slotBackdrop()},
+        {"slot_backdrop.jpg", slotBackdrop()},
         {"preview_screen.png", previewScreen()},
         {"panel_texture.jpg", panelTexture()},
         {"filter_effect_caption.png", filterEffectCaption()},
         {"knob_large.png", largeKnob()},
+        {"knob_large_pointer.png", largeKnobPointer()},
         {"knob_small.png", smallKnob()},
-        {"settings_background.png", settingsBackground()},
+        {"settings_background.jpg", settingsBackground()},
         {"settings_emblem.png", settingsEmblem()},
     };
     for (int layer = 1; layer <= 4; ++layer)
@@ -105,6 +106,7 @@ int main (int argc, char** argv)
         pictures.push_back ({"layer" + juce::String (layer) + "_normal.png", layerKey (layer, false)});
         pictures.push_back ({"layer" + juce::String (layer) + "_on.png", layerKey (layer, true)});
     }
+    pictures.push_back ({"step_empty.jpg", emptyStepKey()});
     for (int slot = 1; slot <= 5; ++slot)
         pictures.push_back ({"step_fx" + juce::String (slot) + ".jpg",
                              stepKey (juce::Colour (controls::tabColours[static_cast<size_t> (slot - 1)]))});

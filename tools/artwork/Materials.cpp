@@ -31,10 +31,10 @@ juce::Image woodGrain (int width, int height, std::uint32_t seed)
     const juce::Colour lateWood (0xff4a2a17);
     const juce::Colour figureTone (0xffa8713f);
 
-    const auto shade = [&] (int x, int y)
+    const auto shade = [&] (const Texel& t)
     {
-        const float fx = static_cast<float> (x);
-        const float fy = static_cast<float> (y);
+        const float fx = t.x;
+        const float fy = t.y;
         // Rings: horizontal bands about 11 pixels apart, bent by slow turbulence and
         // a long sway, their spacing drifting along the board.
         const float bend = 46.0f * warp.fractal (fx / 260.0f, fy / 60.0f, 4) + 7.0f * std::sin (fx / 150.0f);
@@ -64,10 +64,10 @@ juce::Image mottledMetal (int width, int height, std::uint32_t seed)
     const juce::Colour brown (0xff66553f);
     const juce::Colour dark (0xff34322f);
 
-    const auto shade = [&] (int x, int y)
+    const auto shade = [&] (const Texel& t)
     {
-        const float fx = static_cast<float> (x);
-        const float fy = static_cast<float> (y);
+        const float fx = t.x;
+        const float fy = t.y;
         const float large = blotch.fractal (fx / 110.0f, fy / 110.0f, 5);
         const float fine = mottle.fractal (fx / 9.0f, fy / 9.0f, 3);
         const float spots = mottle.fractal (fx / 3.0f + 91.0f, fy / 3.0f, 2);
@@ -75,7 +75,7 @@ juce::Image mottledMetal (int width, int height, std::uint32_t seed)
         const float brushing = blotch.at (fx / 60.0f + 700.0f, fy / 0.8f) - 0.5f;
         auto colour = blend (grey, brown, (tint.fractal (fx / 170.0f, fy / 170.0f, 3) - 0.3f) * 1.8f);
         colour = blend (colour, dark, 1.6f * (0.55f - large));
-        const float grain = blotch.grain (x, y) - 0.5f;
+        const float grain = blotch.grain (t.column, t.row) - 0.5f;
         const float pit = spots < 0.24f ? 0.86f : 1.0f;
         return scaled (colour, (0.88f + 0.26f * fine + 0.07f * grain + 0.1f * brushing) * pit);
     };
@@ -87,16 +87,16 @@ juce::Image brushedMetal (int width, int height, std::uint32_t seed, juce::Colou
     const Noise streaks (seed);
     const Noise sheen (seed + 1);
 
-    const auto shade = [&] (int x, int y)
+    const auto shade = [&] (const Texel& t)
     {
-        const float fx = static_cast<float> (x);
-        const float fy = static_cast<float> (y);
+        const float fx = t.x;
+        const float fy = t.y;
         // Brush strokes: long along x, a pixel or two across.
         const float stroke = streaks.fractal (fx / 160.0f, fy / 1.3f, 4);
         const float scratch = streaks.at (fx / 40.0f + 500.0f, fy / 0.7f);
         const float cloud = sheen.fractal (fx / 200.0f, fy / 70.0f, 3);
         const float tone = 0.25f + 0.5f * cloud + 0.35f * (stroke - 0.5f) + 0.15f * (scratch - 0.5f);
-        const float grain = 0.04f * (streaks.grain (x, y) - 0.5f);
+        const float grain = 0.04f * (streaks.grain (t.column, t.row) - 0.5f);
         return scaled (blend (dark, light, tone), 1.0f + grain);
     };
     return shadePixels (width, height, juce::Image::RGB, shade);
@@ -109,17 +109,17 @@ juce::Image stone (int width, int height, std::uint32_t seed)
     const juce::Colour deep (0xff3b3b3c);
     const juce::Colour pale (0xff8a8a87);
 
-    const auto shade = [&] (int x, int y)
+    const auto shade = [&] (const Texel& t)
     {
-        const float fx = static_cast<float> (x);
-        const float fy = static_cast<float> (y);
+        const float fx = t.x;
+        const float fy = t.y;
         const float layer = body.fractal (fx / 60.0f, fy / 45.0f, 6);
         // Veins run where a second noise crosses its middle value.
         const float veins = std::abs (body.fractal (fx / 30.0f + 40.0f, fy / 30.0f, 4) - 0.5f);
         const float fleck = flecks.at (fx / 1.7f, fy / 1.7f);
         float tone = 0.2f + 0.9f * (layer - 0.3f) + (veins < 0.03f ? -0.12f : 0.0f);
         tone += fleck > 0.82f ? 0.14f : (fleck < 0.12f ? -0.12f : 0.0f);
-        const float grain = 0.06f * (flecks.grain (x, y) - 0.5f);
+        const float grain = 0.06f * (flecks.grain (t.column, t.row) - 0.5f);
         return scaled (blend (deep, pale, tone), 1.0f + grain);
     };
     return shadePixels (width, height, juce::Image::RGB, shade);
@@ -130,10 +130,10 @@ juce::Image spunMetal (int size, std::uint32_t seed)
     const Noise rings (seed);
     const float centre = 0.5f * static_cast<float> (size);
 
-    const auto shade = [&] (int x, int y)
+    const auto shade = [&] (const Texel& t)
     {
-        const float dx = static_cast<float> (x) + 0.5f - centre;
-        const float dy = static_cast<float> (y) + 0.5f - centre;
+        const float dx = t.x + 0.5f - centre;
+        const float dy = t.y + 0.5f - centre;
         const float radius = std::hypot (dx, dy);
         const float angle = std::atan2 (dy, dx);
         // Turning marks: fine rings that vary slowly around the circle.

@@ -7,7 +7,8 @@
 namespace gatevox::artwork
 {
 
-// Opaque material textures, each drawn from noise with a fixed seed.
+// Opaque material textures, each drawn from noise with a fixed seed; sizes in
+// window pixels (see pictureScale).
 
 // Walnut-like wood with its grain running left to right: growth rings bent by
 // turbulence, fine fibres and dark pores.

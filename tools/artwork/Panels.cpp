@@ -42,9 +42,10 @@ void drawBezelScrew (juce::Graphics& g, juce::Point<float> centre)
 
 juce::Image stripBackground()
 {
-    juce::Image image (juce::Image::RGB, 657, 54, true);
+    auto image = blankPicture (juce::Image::RGB, 657, 54);
     juce::Graphics g (image);
-    g.drawImageAt (brushedMetal (657, 54, 911, juce::Colour (0xff111111), juce::Colour (0xff2e2d2b)), 0, 0);
+    useWindowPixels (g);
+    drawPictureAt (g, brushedMetal (657, 54, 911, juce::Colour (0xff111111), juce::Colour (0xff2e2d2b)), 0.0f, 0.0f);
     lightFromAbove (g, {0.0f, 0.0f, 657.0f, 54.0f}, 0.08f, 0.35f);
 
     for (int group = 0; group < 4; ++group)
@@ -74,6 +75,7 @@ juce::Image slotBackdrop()
 {
     auto image = brushedMetal (762, 230, 4409, juce::Colour (0xff8d8d8b), juce::Colour (0xffe6e6e2));
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> whole (0.0f, 0.0f, 762.0f, 230.0f);
     lightFromAbove (g, whole, 0.15f, 0.1f);
 
@@ -82,8 +84,8 @@ juce::Image slotBackdrop()
     g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, 0.0f, ledge.getY() - 16.0f,
                                              juce::Colours::black.withAlpha (0.5f), 0.0f, ledge.getY(), false));
     g.fillRect (0.0f, ledge.getY() - 16.0f, 762.0f, 16.0f);
-    g.drawImageAt (brushedMetal (762, 26, 4410, juce::Colour (0xff2b2b2a), juce::Colour (0xff5d5c59)), 0,
-                   static_cast<int> (ledge.getY()));
+    drawPictureAt (g, brushedMetal (762, 26, 4410, juce::Colour (0xff2b2b2a), juce::Colour (0xff5d5c59)), 0.0f,
+                   ledge.getY());
     g.setColour (juce::Colours::white.withAlpha (0.55f));
     g.fillRect (ledge.withHeight (1.0f));
     g.setColour (juce::Colours::black.withAlpha (0.5f));
@@ -94,8 +96,9 @@ juce::Image slotBackdrop()
 
 juce::Image previewScreen()
 {
-    juce::Image image (juce::Image::ARGB, 300, 203, true);
+    auto image = blankPicture (juce::Image::ARGB, 300, 203);
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> bezel (1.0f, 1.0f, 298.0f, 201.0f);
 
     juce::Path bezelShape;
@@ -157,20 +160,23 @@ juce::Image previewScreen()
 
 juce::Image panelTexture()
 {
-    auto image = stone (402, 152, 2203);
+    auto image = stone (580, 220, 2203);
     juce::Graphics g (image);
-    const juce::Rectangle<float> whole (0.0f, 0.0f, 402.0f, 152.0f);
-    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.05f), 0.0f, 0.0f,
-                                             juce::Colours::black.withAlpha (0.55f), 0.0f, 152.0f, false));
-    g.fillRect (whole);
-    vignette (g, whole, 0.3f);
+    useWindowPixels (g);
+    // The light falls on the part the pages show, with a little to spare.
+    const juce::Rectangle<float> shown (89.0f, 34.0f, 402.0f, 152.0f);
+    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.05f), 0.0f, shown.getY(),
+                                             juce::Colours::black.withAlpha (0.55f), 0.0f, shown.getBottom(), false));
+    g.fillAll();
+    vignette (g, shown, 0.3f);
     return image;
 }
 
 juce::Image filterEffectCaption()
 {
-    juce::Image image (juce::Image::ARGB, 139, 26, true);
+    auto image = blankPicture (juce::Image::ARGB, 139, 26);
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> area (2.0f, 1.0f, 135.0f, 23.0f);
     const auto text = placedText ("Filter/Effect:", boldFont (17.0f), area, juce::Justification::left, 0.2f);
     drawPrinted (g, text, juce::Colours::white, juce::Colours::black.withAlpha (0.9f));
@@ -181,17 +187,18 @@ juce::Image settingsBackground()
 {
     const Noise mottle (8101);
     auto image = shadePixels (800, 233, juce::Image::RGB,
-                              [&] (int x, int y)
+                              [&] (const Texel& t)
                               {
-                                  const float fx = static_cast<float> (x);
-                                  const float fy = static_cast<float> (y);
+                                  const float fx = t.x;
+                                  const float fy = t.y;
                                   const float tone = 0.5f +
                                                      0.12f * (mottle.fractal (fx / 40.0f, fy / 40.0f, 5) - 0.5f) +
-                                                     0.1f * (mottle.grain (x, y) - 0.5f) +
+                                                     0.1f * (mottle.grain (t.column, t.row) - 0.5f) +
                                                      0.05f * (mottle.at (fx / 200.0f, fy / 1.2f) - 0.5f);
                                   return rgb (tone, tone, tone * 1.01f);
                               });
     juce::Graphics g (image);
+    useWindowPixels (g);
     const juce::Rectangle<float> whole (0.0f, 0.0f, 800.0f, 233.0f);
     juce::ColourGradient light (juce::Colours::white.withAlpha (0.35f), 400.0f, 110.0f,
                                 juce::Colours::black.withAlpha (0.2f), 0.0f, 110.0f, true);
@@ -202,8 +209,9 @@ juce::Image settingsBackground()
 
 juce::Image settingsEmblem()
 {
-    juce::Image image (juce::Image::ARGB, 150, 150, true);
+    auto image = blankPicture (juce::Image::ARGB, 150, 150);
     juce::Graphics g (image);
+    useWindowPixels (g);
     drawMakerEmblem (g, {8.0f, 4.0f, 134.0f, 142.0f});
     return image;
 }

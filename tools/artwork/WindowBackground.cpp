@@ -41,7 +41,7 @@ void drawScrew (juce::Graphics& g, juce::Point<float> centre, float radius, floa
 void drawHeader (juce::Graphics& g)
 {
     const juce::Rectangle<float> header (0.0f, 0.0f, 800.0f, static_cast<float> (layout::headerHeight));
-    g.drawImageAt (woodGrain (800, layout::headerHeight, woodSeed), 0, 0);
+    drawPictureAt (g, woodGrain (800, layout::headerHeight, woodSeed), 0.0f, 0.0f);
     // A satin varnish: a soft sheen across the upper third, darker towards the lower edge.
     juce::ColourGradient varnish (juce::Colours::white.withAlpha (0.10f), 0.0f, 0.0f,
                                   juce::Colours::black.withAlpha (0.35f), 0.0f, header.getBottom(), false);
@@ -80,9 +80,10 @@ void drawPresetPlate (juce::Graphics& g)
     {
         const juce::Graphics::ScopedSaveState saved (g);
         g.reduceClipRegion (outline);
-        g.drawImageAt (brushedMetal (static_cast<int> (plate.getWidth()), static_cast<int> (plate.getHeight()),
+        drawPictureAt (g,
+                       brushedMetal (static_cast<int> (plate.getWidth()), static_cast<int> (plate.getHeight()),
                                      plateSeed, juce::Colour (0xffa9a8a4), juce::Colour (0xffe2e1dc)),
-                       static_cast<int> (plate.getX()), static_cast<int> (plate.getY()));
+                       plate.getX(), plate.getY());
         lightFromAbove (g, plate, 0.25f, 0.25f);
     }
     g.setColour (juce::Colours::white.withAlpha (0.6f));
@@ -211,6 +212,7 @@ juce::Image windowBackground()
 {
     auto image = mottledMetal (layout::window.getWidth(), layout::window.getHeight(), metalSeed);
     juce::Graphics g (image);
+    useWindowPixels (g);
     const auto whole = layout::window.toFloat();
     drawScratches (g, whole, 260);
     // A broad sheen across the metal from the upper left, as from a window.
