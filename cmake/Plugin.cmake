@@ -45,9 +45,11 @@ gatevox_add_own_sources (Gatevox
     editor/ADSRPreview.cpp
     editor/ControlStyle.cpp
     editor/EnvelopeTab.cpp
+    editor/FrequencyTravel.cpp
     editor/HistoryButtons.cpp
     editor/Images.cpp
     editor/InstalledFeel.cpp
+    editor/KernelMenu.cpp
     editor/MainGUI.cpp
     editor/MainGUIActions.cpp
     editor/MainGUITick.cpp

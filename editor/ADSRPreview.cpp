@@ -25,8 +25,12 @@ constexpr std::array<juce::uint32, numSlots> fillColours{0x88848484, 0x77171717,
 constexpr float dashes[] = {4.0f, 2.0f};
 constexpr float segmentWidth = 92.0f;
 constexpr float stepWidth = 23.0f;
-constexpr float levelSpacing = 10.0f;
-constexpr float baseline = 78.0f;
+// Level 0 sits above the bottom border and level 1 at eight grid lines over
+// it, which leaves room for the overshoot of a bent segment (about 1.07).
+constexpr float baseline = 74.0f;
+constexpr float fullLevel = 64.0f; // pixels from level 0 to level 1
+constexpr int levelLines = 8;
+constexpr float levelSpacing = fullLevel / levelLines;
 constexpr float top = 2.0f;
 constexpr float curveThickness = 2.0f;
 constexpr float borderThickness = 2.0f;
@@ -72,7 +76,7 @@ float ADSRPreview::point (int g, int j) const noexcept
 
 juce::Point<float> ADSRPreview::drawnAt (int g, int j, float value) noexcept
 {
-    const float y = baseline - baseline * value;
+    const float y = baseline - fullLevel * value;
     return {static_cast<float> (3 + (pointsPerSegment + 1) * g + j), y < top ? top : y};
 }
 
@@ -108,7 +112,8 @@ void ADSRPreview::paintGrid (juce::Graphics& g) const
     const auto w = static_cast<float> (width);
     const auto h = static_cast<float> (height);
     g.setColour (middleLineColour);
-    g.drawDashedLine ({0.0f, h / 2.0f, w, h / 2.0f}, dashes, 2, 1.0f);
+    const float middle = baseline - fullLevel / 2.0f;
+    g.drawDashedLine ({0.0f, middle, w, middle}, dashes, 2, 1.0f);
     g.setColour (segmentLineColour);
     for (int i = 1; i <= numEnvelopeSegments; ++i)
     {
@@ -121,10 +126,10 @@ void ADSRPreview::paintGrid (juce::Graphics& g) const
         const float x = stepWidth * static_cast<float> (j);
         g.drawDashedLine ({x, 0.0f, x, h}, dashes, 2, 0.5f);
     }
-    for (int level = 1; level <= 8; ++level)
+    for (int level = 0; level <= levelLines; ++level)
     {
-        g.setColour (level % 2 == 1 ? darkLevelColour : lightLevelColour);
-        const float y = levelSpacing * static_cast<float> (level);
+        g.setColour (level % 2 == 0 ? darkLevelColour : lightLevelColour);
+        const float y = baseline - levelSpacing * static_cast<float> (level);
         g.drawDashedLine ({0.0f, y, w, y}, dashes, 2, 0.333f);
     }
 }

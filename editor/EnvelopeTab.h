@@ -48,6 +48,7 @@ private:
     std::array<std::array<juce::Slider, knobsPerSegment>, numEnvelopeSegments> knobs;
     std::array<juce::Label, numEnvelopeSegments> stepLabels;
     juce::ToggleButton enable{"EnableEnvelope"};
+    juce::Label destinationLabel{"DestinationLabel", "Destination"};
     juce::ComboBox destinationBox{"Envelope Destination"};
     juce::Image texture;
 

@@ -2,6 +2,7 @@
 
 #include "core/SkiptorAudioProcessor.h"
 #include "editor/ControlStyle.h"
+#include "editor/FrequencyTravel.h"
 #include "editor/Images.h"
 #include "editor/SnapInterval.h"
 #include "editor/ValueChange.h"
@@ -16,21 +17,23 @@ namespace
 {
 using Bounds = juce::Rectangle<int>;
 
-const Bounds waveformLabelBounds{7, 24, 150, 24};
+// The LFO's screen at the left with its frequency below; the waveform, the
+// shape controls it takes, the phase and the snap grid in the middle column.
+const Bounds waveformLabelBounds{7, 20, 150, 22};
 const Bounds previewBounds{15, 52, 166, 92};
-const Bounds dutyLabelBounds{83, 48, 88, 16};
-const Bounds dutyBounds{88, 61, 87, 10};
-const Bounds floorLabelBounds{83, 68, 88, 16};
-const Bounds floorBounds{88, 84, 87, 10};
-const Bounds frequencyLabelBounds{6, 157, 100, 24};
-const Bounds snapBounds{112, 157, 55, 24};
+const Bounds frequencyLabelBounds{6, 156, 100, 22};
+const Bounds snapBounds{120, 156, 64, 22};
 const Bounds frequencyBounds{8, 180, 176, 24};
-const Bounds waveformTypeLabelBounds{198, 26, 150, 24};
-const Bounds waveformBoxBounds{200, 48, 142, 24};
-const Bounds phaseLabelBounds{198, 82, 150, 24};
-const Bounds phaseBounds{200, 104, 142, 24};
-const Bounds snapIntervalLabelBounds{198, 138, 150, 24};
-const Bounds snapIntervalBoxBounds{200, 160, 142, 24};
+const Bounds waveformTypeLabelBounds{198, 20, 150, 22};
+const Bounds waveformBoxBounds{200, 42, 142, 24};
+const Bounds dutyLabelBounds{198, 70, 72, 16};
+const Bounds dutyBounds{272, 73, 70, 10};
+const Bounds floorLabelBounds{198, 88, 72, 16};
+const Bounds floorBounds{272, 91, 70, 10};
+const Bounds phaseLabelBounds{198, 108, 150, 22};
+const Bounds phaseBounds{200, 130, 142, 24};
+const Bounds snapIntervalLabelBounds{198, 158, 150, 22};
+const Bounds snapIntervalBoxBounds{200, 180, 142, 24};
 const Bounds innerTabBounds{360, 24, 384, 174};
 const juce::Rectangle<float> backdropArea{0.0f, -4.0f, 752.0f, 228.0f};
 const juce::Rectangle<float> screenArea{4.0f, 42.0f, 188.0f, 108.0f};
@@ -76,6 +79,30 @@ void barSlider (juce::Slider& slider, double minimum, double maximum, double ste
     slider.setColour (juce::Slider::trackColourId, barTrack);
     slider.setColour (juce::Slider::thumbColourId, barFill);
 }
+
+// The frequency slider's travel: logarithmic, centred on sqrt (0.1 x 20) Hz.
+[[nodiscard]] juce::NormalisableRange<double> frequencyRange (double interval)
+{
+    return travelRange (
+        0.0, maxFrequency,
+        FrequencyTravel::forRange (0.0, maxFrequency, FrequencyTravel::designedCentre (0.0, maxFrequency)), interval);
+}
+
+[[nodiscard]] juce::String percentText (double share)
+{
+    return juce::String (100.0 * share, 1) + " %";
+}
+
+// The phase reads and is typed in degrees; the slider holds radians.
+const juce::String degreeSign{juce::CharPointer_UTF8 ("\xc2\xb0")};
+[[nodiscard]] juce::String degreesText (double radians)
+{
+    return juce::String (juce::roundToInt (juce::radiansToDegrees (radians))) + degreeSign;
+}
+[[nodiscard]] double radiansOfText (const juce::String& text)
+{
+    return juce::degreesToRadians (text.trim().getDoubleValue());
+}
 } // namespace
 
 SettingComponent::SettingComponent (int slotNumber, SkiptorAudioProcessor& owner)
@@ -98,9 +125,11 @@ void SettingComponent::buildControls()
 {
     controlStyle::choiceBox (waveformBox, "Sine");
     waveformBox.addItemList (waveformNames, 1);
+    waveformBox.setTooltip ("Chooses the shape of the slot's LFO");
     controlStyle::choiceBox (snapIntervalBox, snapInterval::choices[snapInterval::shownWhenNoChoice - 1].name);
     for (int id = 1; id <= snapInterval::numChoices; ++id)
         snapIntervalBox.addItem (snapInterval::choices[static_cast<std::size_t> (id - 1)].name, id);
+    snapIntervalBox.setTooltip ("Sets the beat division the frequency snaps to while Snap is on");
     for (auto* box : {&waveformBox, &snapIntervalBox})
     {
         box->addListener (this);
@@ -127,10 +156,12 @@ void SettingComponent::buildControls()
     addAndMakeVisible (innerTabs);
 
     barSlider (duty, 0.0, 1.0, knobStep);
-    duty.setTooltip ("Duty Cycle");
+    duty.setTooltip ("Sets how much of each cycle the wave spends high");
     barSlider (floor, minFloor, 1.0, knobStep);
+    floor.setTooltip ("Sets the lowest level the wave falls to");
     for (auto* slider : {&duty, &floor})
     {
+        slider->textFromValueFunction = percentText;
         slider->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         slider->setColour (juce::Slider::textBoxHighlightColourId, barFill);
         slider->setColour (juce::Slider::textBoxOutlineColourId, shapeOutline);
@@ -138,20 +169,26 @@ void SettingComponent::buildControls()
         addChildComponent (*slider);
     }
     barSlider (frequency, 0.0, maxFrequency, knobStep);
+    frequency.setNormalisableRange (frequencyRange (knobStep));
+    frequency.textFromValueFunction = [] (double hz) { return juce::String (hz, 2) + " Hz"; };
+    frequency.setTooltip ("Sets how fast the LFO cycles; type a value to set it exactly");
     frequency.setColour (juce::Slider::textBoxTextColourId, valueText);
     barSlider (phase, -phaseLimit, phaseLimit, 0.0);
+    phase.textFromValueFunction = degreesText;
+    phase.valueFromTextFunction = radiansOfText;
+    phase.setTooltip ("Sets where in its cycle the LFO starts; type a value in degrees");
     phase.setColour (juce::Slider::textBoxTextColourId, valueText);
     phase.setColour (juce::Slider::textBoxOutlineColourId, phaseOutline);
     for (auto* slider : std::initializer_list<juce::Slider*>{&frequency, &phase})
     {
         slider->setTextBoxStyle (juce::Slider::TextBoxLeft, false, 80, 20);
-        // Hz and radians read to a hundredth; typing keeps the full value.
-        slider->setNumDecimalPlacesToDisplay (2);
+        slider->updateText(); // in the readout's own words from the start
         slider->addListener (this);
         addAndMakeVisible (*slider);
     }
 
     snap.setButtonText ("Snap");
+    snap.setTooltip ("Holds the frequency to divisions of the tempo");
     snap.addListener (this);
     addAndMakeVisible (snap);
 }
@@ -359,7 +396,7 @@ void SettingComponent::setFrequencyGrid (double step)
     frequency.setSnapStep (step);
     const double interval = frequency.getSnapStep() > 0.0 ? 0.0 : knobStep;
     if (frequency.getInterval() != interval)
-        frequency.setRange (0.0, maxFrequency, interval);
+        frequency.setNormalisableRange (frequencyRange (interval));
 }
 
 } // namespace gatevox

@@ -3,7 +3,9 @@
 #include "core/SkiptorAudioProcessor.h"
 #include "editor/ControlStyle.h"
 #include "editor/EnvelopeDestinations.h"
+#include "editor/FrequencyTravel.h"
 #include "editor/Images.h"
+#include "editor/KernelMenu.h"
 #include "editor/ValueChange.h"
 #include "editor/ValueText.h"
 #include "kernels/KernelCatalogue.h"
@@ -35,15 +37,12 @@ const std::array<Bounds, SettingEffect::numKnobs> parameterBoxBounds{
     {{318, 47, 57, 18}, {192, 120, 57, 18}, {255, 120, 57, 18}, {318, 120, 57, 18}}};
 constexpr std::array<const char*, SettingEffect::numKnobs> parameterBoxNames{"Param Select 1", "Param Select 2",
                                                                              "Param Select 2", "Param Select 2"};
-constexpr std::array<const char*, SettingEffect::numKnobs> valueLabelNames{"Param Label 1", "Param Label 2",
-                                                                           "Param Label 2", "Param Label 2"};
 const juce::Rectangle<float> textureArea{-92.0f, -36.0f, 580.0f, 220.0f};
 const juce::Rectangle<float> captionArea{4.0f, 4.0f, 112.0f, 24.0f};
 
 const juce::Colour panelWash{0x7bffffff};
 const juce::Colour lightText{0xffeaeaea};
 const juce::Colour parameterText{0xffe6e6e6};
-const juce::Colour valueLabelText{0xfff0f0f0};
 const juce::Colour knobThumb{0xff8b8b8b};
 constexpr float sideLabelFontHeight = 14.0f;
 constexpr float labelFontHeight = 15.0f;
@@ -52,6 +51,20 @@ const juce::StringArray routeNames{"Parallel", "Series A", "Series B", "Series C
 constexpr int freqDestinationId = 2;
 constexpr int firstParamDestinationId = 4;
 const juce::String absent{"n/a"};
+constexpr double knobStep = 1.0 / 1024.0;
+
+// Gain 0-1 as a level in decibels.
+[[nodiscard]] juce::String gainText (double gain)
+{
+    return gain > 0.0 ? juce::String (20.0 * std::log10 (gain), 1) + " dB" : juce::String ("-inf dB");
+}
+
+// Pan 0-1 as its side and distance from the centre: "L 40", "C", "R 25".
+[[nodiscard]] juce::String panText (double pan)
+{
+    const int away = juce::roundToInt (200.0 * (pan - 0.5));
+    return away == 0 ? juce::String ("C") : (away < 0 ? "L " : "R ") + juce::String (std::abs (away));
+}
 
 [[nodiscard]] juce::String toString (std::string_view text)
 {
@@ -63,12 +76,14 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
     : slotIndex (std::clamp (slotNumber - 1, 0, numSlots - 1)), processor (owner)
 {
     controlStyle::choiceBox (kernelBox, {});
-    for (int id = 0; id < numKernels; ++id)
-        kernelBox.addItem (toString (kernelNames[static_cast<std::size_t> (id)]), id + 1);
+    kernelMenu::fill (kernelBox);
+    kernelBox.setTooltip ("Chooses the effect this slot runs, with its default settings");
     controlStyle::choiceBox (layeringBox, {});
     layeringBox.addItemList (routeNames, 1);
     controlStyle::choiceBox (envelopeBox, {});
     envelopeBox.addItemList (envelopeDestinationNames, 1);
+    layeringBox.setTooltip ("Mixes the slot in parallel or runs it in one of three series chains");
+    envelopeBox.setTooltip ("Chooses what the slot's envelope moves");
     for (auto* box : {&layeringBox, &envelopeBox})
         box->setColour (juce::ComboBox::textColourId, lightText);
     for (auto* box : {&kernelBox, &layeringBox, &envelopeBox})
@@ -78,7 +93,7 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
     }
 
     continuous.setButtonText ("Continuous LFO");
-    continuous.setTooltip ("Reset's LFO position every entry into the sequencer events");
+    continuous.setTooltip ("Lets the LFO run on instead of restarting each time the sequencer enters the slot");
     continuous.setColour (juce::ToggleButton::textColourId, lightText);
     continuous.addListener (this);
     addAndMakeVisible (continuous);
@@ -98,13 +113,18 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
         knob->addListener (this);
         addAndMakeVisible (*knob);
     }
+    gain.textFromValueFunction = gainText;
+    gain.setTooltip ("Sets the slot's output level");
+    pan.textFromValueFunction = panText;
+    pan.setTooltip ("Places the slot's output between left and right");
     for (std::size_t p = 0; p < knobs.size(); ++p)
     {
         auto& knob = knobs[p];
         controlStyle::knob (knob, knobThumb);
         knob.setColour (juce::TextEditor::textColourId, parameterText);
+        knob.textFromValueFunction = [this, p] (double position) { return knobText (static_cast<int> (p), position); };
+        knob.setTooltip ("Turns the kernel parameter chosen in the box below it");
         knob.addListener (this);
-        knob.addMouseListener (this, false);
         addAndMakeVisible (knob);
 
         auto& box = parameterBoxes[p];
@@ -114,29 +134,15 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
             box.addItem (toString (kernelParameterNames[static_cast<std::size_t> (k)]), k + 1);
         box.setColour (juce::ComboBox::textColourId, parameterText);
         box.setTextWhenNothingSelected (absent); // a fresh page, before any kernel laid out its knobs
+        box.setTooltip ("Chooses which of the kernel's parameters the knob above turns");
         box.addListener (this);
         addAndMakeVisible (box);
-
-        auto& label = valueLabels[p];
-        label.setName (valueLabelNames[p]);
-        label.setText ("0 kHz", juce::dontSendNotification);
-        controlStyle::label (label, labelFontHeight);
-        label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
-        label.setColour (juce::Label::textColourId, valueLabelText);
-        label.setColour (juce::TextEditor::textColourId, parameterText);
-        addChildComponent (label);
     }
 
     texture = images::panelTexture();
     caption = images::filterEffectCaption();
     showParameterChoices (false);
     setSize (600, 400);
-}
-
-SettingEffect::~SettingEffect()
-{
-    for (auto& knob : knobs)
-        knob.removeMouseListener (this);
 }
 
 void SettingEffect::resized()
@@ -155,7 +161,6 @@ void SettingEffect::resized()
     {
         knobs[p].setBounds (knobBounds[p]);
         parameterBoxes[p].setBounds (parameterBoxBounds[p]);
-        valueLabels[p].setBounds (parameterBoxBounds[p].withSize (56, 16));
     }
 }
 
@@ -173,13 +178,13 @@ void SettingEffect::refresh (bool resyncing)
     auto& slot = model.slot (slotIndex);
     kernelBox.setSelectedId (std::clamp (slot.ints.read (SlotSettings::kernelId), 0, numKernels - 1) + 1,
                              juce::dontSendNotification);
+    kernelMenu::tickChosenFamily (kernelBox);
     gain.setValue (slot.floats.read (SlotSettings::gain), juce::dontSendNotification);
     pan.setValue (slot.floats.read (SlotSettings::pan), juce::dontSendNotification);
     layeringBox.setSelectedId (std::clamp (slot.ints.read (SlotSettings::routeType), 0, routeNames.size() - 1) + 1,
                                juce::dontSendNotification);
-    envelopeBox.setSelectedId (
-        std::clamp (model.envelope (slotIndex).destination.read (0), 0, envelopeDestinationNames.size()),
-        juce::dontSendNotification);
+    envelopeBox.setSelectedId (shownEnvelopeDestination (model.envelope (slotIndex).destination.read (0)),
+                               juce::dontSendNotification);
     continuous.setToggleState (slot.ints.read (SlotSettings::retrigger) == 0, juce::dontSendNotification);
 
     if (resyncing || slotLayout() != laidOut)
@@ -216,6 +221,7 @@ SettingEffect::Layout SettingEffect::slotLayout() const noexcept
 void SettingEffect::chooseKernel()
 {
     processor.chooseKernel (slotIndex, kernelBox.getSelectedId() - 1);
+    kernelMenu::tickChosenFamily (kernelBox);
     showParameterChoices (true);
     repaint();
 }
@@ -268,6 +274,7 @@ void SettingEffect::showParameterChoices (bool sendChoices)
             continue;
         }
         box.setSelectedId (parameter + 1, juce::dontSendNotification);
+        fitTravel (p);
         knob.setValue (knobPosition (parameter), juce::dontSendNotification);
         if (sendChoices)
         {
@@ -287,6 +294,7 @@ void SettingEffect::chooseParameter (int p)
     auto& box = parameterBoxes[static_cast<std::size_t> (p)];
     const int id = box.getSelectedId();
     sendParameter ({.family = F::kernelSelect, .slot = slotIndex, .selector = p}, selectorParameterOf (id));
+    fitTravel (p);
     knobs[static_cast<std::size_t> (p)].setValue (knobPosition (id - 1), juce::dontSendNotification);
     laidOut = slotLayout();
 }
@@ -295,20 +303,39 @@ void SettingEffect::turnKnob (int p)
 {
     sendParameter ({.family = F::kernelValue, .slot = slotIndex, .selector = p},
                    static_cast<float> (knobs[static_cast<std::size_t> (p)].getValue()));
-    showValue (p);
 }
 
-// Value label p reads the value the knob's parameter holds now.
-void SettingEffect::showValue (int p)
+// A knob on a parameter in hertz travels logarithmically over the
+// parameter's range, and continuously (its low end would otherwise be one
+// step wide); any other knob travels straight, in 1/1024 steps.
+void SettingEffect::fitTravel (int p)
 {
-    const auto i = static_cast<std::size_t> (p);
-    const int parameter = parameterBoxes[i].getSelectedId() - 1;
-    if (parameter < 0 || parameter >= numKernelParameters)
+    auto& knob = knobs[static_cast<std::size_t> (p)];
+    const int parameter = parameterBoxes[static_cast<std::size_t> (p)].getSelectedId() - 1;
+    if (parameter < 0 || parameter >= numKernelParameters ||
+        kernelParameterUnits[static_cast<std::size_t> (parameter)] != "Hz")
+    {
+        knob.setNormalisableRange ({0.0, 1.0, knobStep});
         return;
+    }
+    const auto& store = processor.getModel().kernelParams (slotIndex);
     const auto k = static_cast<std::size_t> (parameter);
-    valueLabels[i].setText (
-        valueText (processor.getModel().kernelParams (slotIndex).value.read (k), kernelParameterUnits[k]),
-        juce::dontSendNotification);
+    const double low = store.minimum.read (k);
+    const double high = store.maximum.read (k);
+    knob.setNormalisableRange (travelRange (
+        0.0, 1.0, FrequencyTravel::forRange (low, high, FrequencyTravel::designedCentre (low, high)), 0.0));
+}
+
+// The value a knob position gives its parameter, with the parameter's unit.
+juce::String SettingEffect::knobText (int p, double position) const
+{
+    const int parameter = parameterBoxes[static_cast<std::size_t> (p)].getSelectedId() - 1;
+    if (parameter < 0 || parameter >= numKernelParameters)
+        return absent;
+    const auto k = static_cast<std::size_t> (parameter);
+    const auto& store = processor.getModel().kernelParams (slotIndex);
+    return valueText (valueOfNormalisedPosition (store, k, static_cast<float> (position)), kernelParameterUnits[k])
+        .trimEnd();
 }
 
 void SettingEffect::comboBoxChanged (juce::ComboBox* box)
@@ -347,24 +374,6 @@ int SettingEffect::knobOf (const juce::Component* c) const noexcept
         if (c == &knobs[static_cast<std::size_t> (p)])
             return p;
     return -1;
-}
-
-// Value labels: shown over the parameter box while the left button holds
-// the knob.
-void SettingEffect::mouseDown (const juce::MouseEvent& e)
-{
-    if (const int p = knobOf (e.eventComponent); p >= 0)
-    {
-        showValue (p);
-        valueLabels[static_cast<std::size_t> (p)].setVisible (e.mods.isLeftButtonDown());
-    }
-}
-
-void SettingEffect::mouseUp (const juce::MouseEvent& e)
-{
-    if (knobOf (e.eventComponent) >= 0)
-        for (auto& label : valueLabels)
-            label.setVisible (false);
 }
 
 void SettingEffect::sendParameter (ParameterAddress address, float value)

@@ -16,7 +16,9 @@ namespace gatevox
 // ("Layering"), envelope destination and LFO restart, and four knobs for the
 // kernel's parameters, each with a box choosing the parameter it controls.
 // Choosing a kernel loads its defaults and lays its first four parameters out
-// on the knobs; every change goes to the processor as a host parameter.
+// on the knobs; every change goes to the processor as a host parameter. A
+// knob turning a frequency travels logarithmically; every knob reads out its
+// value with its unit.
 class SettingEffect final : public juce::Component,
                             public juce::ComboBox::Listener,
                             public juce::Button::Listener,
@@ -27,7 +29,6 @@ public:
 
     // slotNumber 1-5.
     SettingEffect (int slotNumber, SkiptorAudioProcessor& processor);
-    ~SettingEffect() override;
 
     // Shows the slot as the processor holds it. Which parameter each knob
     // controls is laid out again whenever the slot's kernel or parameter
@@ -40,8 +41,6 @@ public:
     void comboBoxChanged (juce::ComboBox* box) override;
     void buttonClicked (juce::Button* button) override;
     void sliderValueChanged (juce::Slider* slider) override;
-    void mouseDown (const juce::MouseEvent& e) override;
-    void mouseUp (const juce::MouseEvent& e) override;
 
 private:
     // The slot's kernel and the parameter each knob selects, as laid out.
@@ -52,7 +51,8 @@ private:
     void showParameterChoices (bool sendChoices);
     void chooseParameter (int knob);
     void turnKnob (int knob);
-    void showValue (int knob);
+    void fitTravel (int knob);
+    [[nodiscard]] juce::String knobText (int knob, double position) const;
     [[nodiscard]] float knobPosition (int parameter) const noexcept;
     [[nodiscard]] int knobOf (const juce::Component* c) const noexcept;
     void sendParameter (ParameterAddress address, float value);
@@ -72,7 +72,6 @@ private:
     juce::Label panLabel{"new label", "Pan"};
     std::array<juce::Slider, numKnobs> knobs;
     std::array<juce::ComboBox, numKnobs> parameterBoxes;
-    std::array<juce::Label, numKnobs> valueLabels;
 
     Layout laidOut{};
 

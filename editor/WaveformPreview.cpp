@@ -16,8 +16,10 @@ constexpr float dashes[] = {4.0f, 2.0f};
 constexpr int divisions = 5;
 constexpr float divisionWidth = 33.2f;
 constexpr float traceThickness = 4.0f;
-constexpr float traceBase = 88.0f;  // y of a value of 0
-constexpr float traceScale = 84.0f; // pixels from 0 to 1
+// The 4-pixel trace and its highlight stay whole inside the screen at both
+// extremes.
+constexpr float traceBase = 86.0f;  // y of a value of 0
+constexpr float traceScale = 78.0f; // pixels from 0 to 1
 constexpr float highlightRise = 2.666f;
 constexpr int highlightMargin = 20; // no highlight this close to the right edge
 } // namespace

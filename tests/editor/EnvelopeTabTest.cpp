@@ -29,6 +29,8 @@ TEST_F (EnvelopeTabTest, EnableEnvelopeSendsOnAndOff)
 TEST_F (EnvelopeTabTest, DestinationIsSentAndShownInBothBoxes)
 {
     showEnvelope (1);
+    tick();
+    EXPECT_EQ (destination (1).getText(), "Gain") << "a destination of 0 acts as \"Gain\"";
     user::choose (destination (1), 5);
     EXPECT_FLOAT_EQ (host.received.at (128), 5.0f / 7.0f);
     destination (1).setSelectedId (1, juce::dontSendNotification);
@@ -41,7 +43,7 @@ TEST_F (EnvelopeTabTest, KnobsSendTheirOwnParameter)
 {
     showEnvelope (1);
     // Knob 2 of segment 3.
-    user::drag (control<juce::Slider> (page (1), {225, 100, 25, 25}), {{12, 12}, {12, 4}, {40, -30}});
+    user::drag (control<juce::Slider> (page (1), {223, 101, 25, 25}), {{12, 12}, {12, 4}, {40, -30}});
     ASSERT_TRUE (host.receivedAny (150, 1));
     EXPECT_FLOAT_EQ (model().envelope (1).knobs.read (EnvelopeSettings::knobIndex (2, 1)), host.received.at (150));
     EXPECT_EQ (host.received.size(), 1u);
@@ -54,7 +56,7 @@ TEST_F (EnvelopeTabTest, HostValuesShowAfterATick)
     processor.setParameterFromHost (parameterIndex::envelopeKnob + 4 * 2 + 3, 0.25f); // knob 3, segment 4
     tick();
     EXPECT_TRUE (enable (0).getToggleState());
-    EXPECT_DOUBLE_EQ (control<juce::Slider> (page (0), {346, 100, 25, 25}).getValue(), 0.25);
+    EXPECT_DOUBLE_EQ (control<juce::Slider> (page (0), {344, 101, 25, 25}).getValue(), 0.25);
     processor.setParameterFromHost (parameterIndex::envelopeOn, 1e-8f);
     tick();
     EXPECT_FALSE (enable (0).getToggleState());
@@ -69,10 +71,12 @@ TEST_F (EnvelopeTabTest, PreviewCurvesFollowTheKnobs)
         preview.setKnob (0, k, k == 1 ? 1.0f : 0.0f);
         preview.setKnob (1, k, 1.0f);
     }
+    // Level 0 is drawn at y = 74 and level 1 at y = 10.
     EXPECT_NEAR (preview.point (0, 45), 0.75f, 0.01f);
-    EXPECT_NEAR (ADSRPreview::drawnAt (0, 45, preview.point (0, 45)).y, 19.5f, 0.6f);
+    EXPECT_NEAR (ADSRPreview::drawnAt (0, 45, preview.point (0, 45)).y, 26.0f, 0.6f);
     EXPECT_NEAR (preview.point (1, 22), 1.07f, 0.01f);
-    EXPECT_FLOAT_EQ (ADSRPreview::drawnAt (1, 22, preview.point (1, 22)).y, 2.0f);
+    EXPECT_NEAR (ADSRPreview::drawnAt (1, 22, preview.point (1, 22)).y, 5.5f, 0.6f) << "an overshoot is drawn whole";
+    EXPECT_FLOAT_EQ (ADSRPreview::drawnAt (1, 22, 2.0f).y, 2.0f) << "limited at the top";
     EXPECT_FLOAT_EQ (preview.point (1, 0), 0.999f);
     EXPECT_FLOAT_EQ (ADSRPreview::drawnAt (1, 0, 0.0f).x, 94.0f);
     EXPECT_EQ (preview.fillColour(), juce::Colour (0xb3c8cf06));

@@ -1,8 +1,10 @@
 #include "tests/editor/SlotPageRig.h"
 
+#include "editor/FrequencyTravel.h"
 #include "editor/SettingEffect.h"
 #include "editor/ValueText.h"
 #include "kernels/KernelCatalogue.h"
+#include "params/ParameterConversions.h"
 #include "params/ParameterLayout.h"
 #include "persistence/KernelParameterTable.h"
 
@@ -25,12 +27,9 @@ protected:
     {
         return control<juce::ComboBox> (page (0), boxBounds[static_cast<std::size_t> (p)]);
     }
-    juce::Label& valueLabel (int p)
-    {
-        return control<juce::Label> (page (0), boxBounds[static_cast<std::size_t> (p)].withSize (56, 16));
-    }
+    juce::Slider& slotKnob (int x) { return control<juce::Slider> (page (0), {x, 4, 40, 40}); } // gain 198, pan 261
 
-    void chooseKernel (std::string_view name) { user::choose (kernelBox(), kernelIdOfName (name) + 1); }
+    void chooseKernel (std::string_view name) { chooseGrouped (kernelBox(), kernelIdOfName (name) + 1); }
 
     std::vector<juce::String> shownParameters()
     {
@@ -48,6 +47,74 @@ TEST_F (KernelPanel, ValuesAreShownWithTheirUnits)
     EXPECT_EQ (valueText (0.75f, "%"), "75.00 %");
     EXPECT_EQ (valueText (440.0f, "Hz"), "440.00 Hz");
     EXPECT_EQ (valueText (0.0f, "Hz"), "0.00mHz");
+
+    auto& gain = slotKnob (198);
+    auto& pan = slotKnob (261);
+    const std::vector<std::pair<juce::String, juce::String>> shown{
+        {gain.getTextFromValue (0.5), "-6.0 dB"}, {gain.getTextFromValue (0.0), "-inf dB"},
+        {pan.getTextFromValue (0.3), "L 40"},     {pan.getTextFromValue (0.5), "C"},
+        {pan.getTextFromValue (0.625), "R 25"},   {knob (0).getTextFromValue (0.5), "n/a"}};
+    for (const auto& [text, expected] : shown)
+        EXPECT_EQ (text, expected);
+}
+
+// Families in the menu's order, each kernel in catalogue order within its
+// family; the family of the chosen kernel is ticked.
+TEST_F (KernelPanel, GroupedMenuChoosesTheKernelUnderItsFamily)
+{
+    struct Choice
+    {
+        int family;
+        int item;
+        std::string_view kernel;
+    };
+    const std::vector<Choice> choices{{1, 1, "LPF 12dB"},      {1, 12, "RESONATOR"}, {2, 9, "DISTORT3"},
+                                      {3, 1, "LPF COMB"},      {4, 2, "HPF COLOR"},  {5, 1, "TREMELO"},
+                                      {6, 3, "FORMANT AMSSB"}, {7, 5, "SILENCE"},    {7, 1, "STEREO PAN"}};
+    for (const auto& [family, item, kernel] : choices)
+    {
+        chooseInGroup (kernelBox(), family, item);
+        EXPECT_EQ (kernelBox().getText(), juce::String (kernel.data(), kernel.size()));
+        EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernel), kernelParameterOf (kernelIdOfName (kernel)));
+        int position = 0;
+        for (juce::PopupMenu::MenuItemIterator group (*kernelBox().getRootMenu()); group.next();)
+            EXPECT_EQ (group.getItem().isTicked, ++position == family) << kernel << " " << group.getItem().text;
+    }
+}
+
+// The ends of a frequency control's travel send what a straight travel sends;
+// its centre sends the designed centre frequency. Other knobs travel straight.
+TEST_F (KernelPanel, FrequencyControlsTravelLogarithmically)
+{
+    chooseKernel ("LPF 12dB"); // Fc 1-20000 Hz on knob 1, Q on knob 3
+    auto& lfoFrequency = findNamed<juce::Slider> (page (0), "FrequencyControl");
+    struct Travel
+    {
+        juce::Slider& control;
+        int index;
+        double travel;
+        float sent;
+        float tolerance;
+    };
+    const float fcCentre = (std::sqrt (20.0f * 20000.0f) - 1.0f) / 19999.0f;
+    const float lfoCentre = std::sqrt (0.1f * 20.0f) / 20.0f;
+    const std::vector<Travel> travels{
+        {knob (0), parameterIndex::kernelValue, 0.0, 0.0f, 0.0f},
+        {knob (0), parameterIndex::kernelValue, 1.0, 1.0f, 0.0f},
+        {knob (0), parameterIndex::kernelValue, 0.5, fcCentre, 1e-6f},
+        {lfoFrequency, parameterIndex::lfoFrequency, 1.0, 1.0f, 0.0f},
+        {lfoFrequency, parameterIndex::lfoFrequency, 0.0, 0.0f, 0.0f},
+        {lfoFrequency, parameterIndex::lfoFrequency, 0.5, lfoCentre, 1.0f / 1024.0f / 20.0f}, // 1/1024 Hz steps
+        {knob (2), parameterIndex::kernelValue + 2, 0.5, 0.5f, 0.0f},
+    };
+    for (const auto& [control, index, travel, sent, tolerance] : travels)
+    {
+        control.setValue (control.proportionOfLengthToValue (travel), juce::sendNotificationSync);
+        EXPECT_NEAR (host.received.at (index), sent, tolerance) << control.getName() << " at " << travel;
+    }
+    EXPECT_NEAR (FrequencyTravel::forRange (1.0, 20000.0, 632.0).travelOfPosition ((632.0 - 1.0) / 19999.0), 0.5,
+                 1e-12);
+    EXPECT_EQ (FrequencyTravel::forRange (0.0, 20.0, 12.0).ratio, 1.0) << "a centre in the upper half: straight";
 }
 
 TEST_F (KernelPanel, StereoPanPutsItsOnlyParameterOnKnobOne)
@@ -142,32 +209,22 @@ TEST_F (KernelPanel, AChoiceLoadsTheDefaultsAfterEveryKindOfLoad)
     EXPECT_EQ (shownParameters(), nothingLive) << "after \"<Blank>\" the page lays its knobs out again";
 }
 
-TEST_F (KernelPanel, KnobShowsItsValueWhileHeld)
+TEST_F (KernelPanel, KnobReadsOutItsValueWhileDragged)
 {
     chooseKernel ("LPF 12dB");
-    // About a tenth of the way round the knob: near 2 kHz of 1 Hz-20 kHz.
-    const double angle = 1.2 * juce::MathConstants<double>::pi + 0.1 * 1.6 * juce::MathConstants<double>::pi;
+    // Three quarters of the way round the knob, by way of the left and the
+    // top: about 3.6 kHz of 1 Hz-20 kHz on the logarithmic travel.
+    const double angle = 1.2 * juce::MathConstants<double>::pi + 0.75 * 1.6 * juce::MathConstants<double>::pi;
     const juce::Point<int> centre (20, 20);
     const juce::Point<int> target (20 + juce::roundToInt (100 * std::sin (angle)),
                                    20 - juce::roundToInt (100 * std::cos (angle)));
-    pressAndDrag (knob (0), {centre, centre.translated (-10, 10), target});
-    ASSERT_TRUE (valueLabel (0).isVisible());
+    pressAndDrag (knob (0), {centre, centre.translated (-10, 10), centre.translated (-30, 0),
+                             centre.translated (0, -30), target});
     const float fc = model().kernelParams (0).value.read (kernelParam::fc);
-    EXPECT_NEAR (fc, 2000.0f, 50.0f);
-    EXPECT_EQ (valueLabel (0).getText(), valueText (fc, "Hz"));
-    EXPECT_TRUE (valueLabel (0).getText().endsWith ("kHz"));
+    EXPECT_NEAR (fc, 3590.0f, 60.0f);
+    EXPECT_EQ (knob (0).getTextFromValue (knob (0).getValue()), valueText (fc, "Hz"));
+    EXPECT_TRUE (valueText (fc, "Hz").endsWith ("kHz"));
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernelValue), static_cast<float> (knob (0).getValue()));
-    release (knob (0));
-    EXPECT_FALSE (valueLabel (0).isVisible());
-
-    user::click (knob (0), user::Button::right);
-    EXPECT_FALSE (valueLabel (0).isVisible());
-
-    // A press without a drag shows the value the knob holds now.
-    processor.setParameterFromHost (parameterIndex::kernelValue, 0.5f);
-    tick();
-    pressAndDrag (knob (0), {centre});
-    EXPECT_EQ (valueLabel (0).getText(), valueText (model().kernelParams (0).value.read (kernelParam::fc), "Hz"));
     release (knob (0));
 }
 

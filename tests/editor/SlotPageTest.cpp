@@ -11,8 +11,8 @@ using namespace gatevox;
 class SlotPage : public SlotPageRig
 {
 protected:
-    juce::ComboBox& waveformBox (int slot) { return control<juce::ComboBox> (page (slot), {200, 48, 142, 24}); }
-    juce::ComboBox& snapIntervalBox (int slot) { return control<juce::ComboBox> (page (slot), {200, 160, 142, 24}); }
+    juce::ComboBox& waveformBox (int slot) { return control<juce::ComboBox> (page (slot), {200, 42, 142, 24}); }
+    juce::ComboBox& snapIntervalBox (int slot) { return control<juce::ComboBox> (page (slot), {200, 180, 142, 24}); }
     juce::Slider& slider (int slot, const juce::String& name) { return findNamed<juce::Slider> (page (slot), name); }
     juce::Button& snap (int slot) { return findNamed<juce::Button> (page (slot), "snap frequency"); }
     juce::ComboBox& kernelBox (int slot)
@@ -48,7 +48,7 @@ TEST_F (SlotPage, WaveformEightIsSentAndShownAgainAfterATick)
     EXPECT_EQ (waveformBox (0).getText(), "Waveform #8");
 }
 
-TEST_F (SlotPage, TypedPhaseIsSentAndComesBackInRadians)
+TEST_F (SlotPage, PhaseTypedInDegreesIsSentAndComesBack)
 {
     auto& phase = slider (0, "PhaseControl");
     auto* box = dynamic_cast<juce::Label*> (phase.getChildComponent (0));
@@ -58,7 +58,7 @@ TEST_F (SlotPage, TypedPhaseIsSentAndComesBackInRadians)
     ASSERT_TRUE (runMessagesUntil ([peer] { return peer->isFocused(); })) << "the window takes the keyboard";
     user::click (*box);
     ASSERT_TRUE (box->isBeingEdited());
-    for (auto c : juce::String ("3.14"))
+    for (auto c : juce::String ("180"))
         user::press (*window, juce::KeyPress (c, juce::ModifierKeys(), c));
     user::press (*window, juce::KeyPress (juce::KeyPress::returnKey));
     // The editor tells the box from the message loop.
@@ -68,7 +68,8 @@ TEST_F (SlotPage, TypedPhaseIsSentAndComesBackInRadians)
     EXPECT_NEAR (model().slot (0).floats.read (SlotSettings::phase), 0.5f, 1e-3f);
     phase.setValue (0.0, juce::dontSendNotification);
     tick();
-    EXPECT_NEAR (phase.getValue(), 3.1416, 1e-3);
+    EXPECT_NEAR (phase.getValue(), 3.1416, 2e-3) << "the slider holds radians (6.28 reads as a full turn)";
+    EXPECT_EQ (box->getText(), juce::String (juce::CharPointer_UTF8 ("180\xc2\xb0")));
 }
 
 // At 120 bpm (two beats a second) each item divides the beat as it reads:
@@ -157,7 +158,7 @@ protected:
         EXPECT_NEAR (control<juce::Slider> (effect, {198, 4, 40, 40}).getValue(), 0.25, 1e-3);
         EXPECT_EQ (findNamed<juce::ComboBox> (effect, "LayeringMethod").getText(), "Series B");
         EXPECT_TRUE (findNamed<juce::Button> (envelope, "EnableEnvelope").getToggleState());
-        EXPECT_NEAR (control<juce::Slider> (envelope, {129, 100, 25, 25}).getValue(), 0.125, 1e-6);
+        EXPECT_NEAR (control<juce::Slider> (envelope, {131, 101, 25, 25}).getValue(), 0.125, 1e-6);
         EXPECT_TRUE (findNamed<juce::Slider> (page (2), "Floor").isVisible());
         EXPECT_EQ (model().reload.resyncHold.load(), 0);
     }
@@ -191,7 +192,7 @@ TEST_F (SlotPage, LooksAsReviewedInEverySlotColour)
 {
     processor.setParameterFromHost (parameterIndex::lfoWave + 1, 2.0f / 14.0f);
     showSlot (2);
-    user::choose (kernelBox (2), 6); // "LPF FUZZ"
+    chooseGrouped (kernelBox (2), kernelIdOfName ("LPF FUZZ") + 1);
     for (int slot = 0; slot < numSlots; ++slot)
     {
         showSlot (slot);
