@@ -87,7 +87,7 @@ private:
     juce::Label waveformLabel{"new label", "LFO Waveform:"};
     juce::Label dutyLabel{"DutyCycleLabel", "Duty Cycle"};
     juce::Label floorLabel{"FloorLabel", "Floor"};
-    juce::Label frequencyLabel{"new label", "LFO Freq (Hz):"};
+    juce::Label frequencyLabel{"new label", "LFO Frequency:"};
     juce::Label waveformTypeLabel{"new label", "Waveform Type:"};
     juce::Label phaseLabel{"new label", "Phase:"};
     juce::Label snapIntervalLabel{"new label", "Freq. Snap Interval:"};

@@ -23,14 +23,15 @@ using F = ParameterFamily;
 
 const Bounds kernelBoxBounds{8, 32, 159, 24};
 const Bounds continuousBounds{16, 60, 160, 24};
-const Bounds layeringLabelBounds{4, 86, 104, 24};
-const Bounds layeringBoxBounds{108, 89, 57, 18};
-const Bounds envelopeLabelBounds{4, 110, 104, 24};
-const Bounds envelopeBoxBounds{108, 112, 57, 18};
+const Bounds layeringLabelBounds{4, 86, 94, 24};
+const Bounds layeringBoxBounds{100, 89, 76, 18};
+const Bounds envelopeLabelBounds{4, 110, 94, 24};
+const Bounds envelopeBoxBounds{100, 112, 76, 18};
 const Bounds gainBounds{198, 4, 40, 40};
 const Bounds panBounds{261, 4, 40, 40};
-const Bounds gainLabelBounds{197, 44, 56, 24};
-const Bounds panLabelBounds{265, 44, 31, 24};
+// Each name centred under its knob.
+const Bounds gainLabelBounds{190, 44, 56, 24};
+const Bounds panLabelBounds{253, 44, 56, 24};
 const std::array<Bounds, SettingEffect::numKnobs> knobBounds{
     {{328, 4, 40, 40}, {199, 75, 40, 40}, {263, 75, 40, 40}, {329, 75, 40, 40}}};
 const std::array<Bounds, SettingEffect::numKnobs> parameterBoxBounds{
@@ -102,7 +103,7 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
     {
         const bool side = label == &layeringLabel || label == &envelopeLabel;
         controlStyle::label (*label, side ? sideLabelFontHeight : labelFontHeight);
-        label->setJustificationType (side ? juce::Justification::centredRight : juce::Justification::centredLeft);
+        label->setJustificationType (side ? juce::Justification::centredRight : juce::Justification::centred);
         label->setColour (juce::Label::textColourId, lightText);
         addAndMakeVisible (*label);
     }
