@@ -29,7 +29,7 @@ protected:
     }
     juce::Slider& slotKnob (int x) { return control<juce::Slider> (page (0), {x, 4, 40, 40}); } // gain 198, pan 261
 
-    void chooseKernel (std::string_view name) { chooseGrouped (kernelBox(), kernelIdOfName (name) + 1); }
+    void chooseKernel (std::string_view name) { user::chooseGrouped (kernelBox(), kernelIdOfName (name) + 1); }
 
     std::vector<juce::String> shownParameters()
     {
@@ -73,7 +73,7 @@ TEST_F (KernelPanel, GroupedMenuChoosesTheKernelUnderItsFamily)
                                       {6, 3, "FORMANT AMSSB"}, {7, 5, "SILENCE"},    {7, 1, "STEREO PAN"}};
     for (const auto& [family, item, kernel] : choices)
     {
-        chooseInGroup (kernelBox(), family, item);
+        user::chooseInGroup (kernelBox(), family, item);
         EXPECT_EQ (kernelBox().getText(), juce::String (kernel.data(), kernel.size()));
         EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernel), kernelParameterOf (kernelIdOfName (kernel)));
         int position = 0;

@@ -48,7 +48,7 @@ void pressTimes (juce::Component& window, int keyCode, int times)
 }
 } // namespace
 
-void SlotPageRig::chooseInGroup (juce::ComboBox& box, int group, int item)
+void user::chooseInGroup (juce::ComboBox& box, int group, int item)
 {
     bool told = false;
     box.onChange = [&told] { told = true; };
@@ -75,7 +75,7 @@ void SlotPageRig::chooseInGroup (juce::ComboBox& box, int group, int item)
     ASSERT_TRUE (runMessagesUntil (user::noMenuOpen));
 }
 
-void SlotPageRig::chooseGrouped (juce::ComboBox& box, int itemId)
+void user::chooseGrouped (juce::ComboBox& box, int itemId)
 {
     int group = 0;
     for (juce::PopupMenu::MenuItemIterator item (*box.getRootMenu()); item.next();)

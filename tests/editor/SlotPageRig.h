@@ -4,6 +4,16 @@
 
 #include "editor/SettingComponent.h"
 
+namespace user
+{
+// Opens the box's grouped list (a submenu per group) with a click and, with
+// the keys, opens group `group` (1 for the first) and takes its item `item`
+// (1 for the first); then waits for the box to tell its listeners.
+void chooseInGroup (juce::ComboBox& box, int group, int item);
+// The same for the item of that id, in whichever group holds it.
+void chooseGrouped (juce::ComboBox& box, int itemId);
+} // namespace user
+
 // The window with a slot's page in front, and the page's controls found
 // where the user sees them.
 class SlotPageRig : public EditorRig
@@ -23,13 +33,6 @@ protected:
             return *found;
         throw std::runtime_error ("no such control there");
     }
-
-    // Opens the box's grouped list with a click and, with the keys, opens
-    // group `group` (1 for the first) and takes its item `item` (1 for the
-    // first); then waits for the box to tell its listeners.
-    void chooseInGroup (juce::ComboBox& box, int group, int item);
-    // The same for the item of that id, in whichever group holds it.
-    void chooseGrouped (juce::ComboBox& box, int itemId);
 
     // Presses the left button on the component and drags through the points
     // (its own coordinates) without letting go; release() lets go.

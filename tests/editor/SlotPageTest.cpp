@@ -192,7 +192,7 @@ TEST_F (SlotPage, LooksAsReviewedInEverySlotColour)
 {
     processor.setParameterFromHost (parameterIndex::lfoWave + 1, 2.0f / 14.0f);
     showSlot (2);
-    chooseGrouped (kernelBox (2), kernelIdOfName ("LPF FUZZ") + 1);
+    user::chooseGrouped (kernelBox (2), kernelIdOfName ("LPF FUZZ") + 1);
     for (int slot = 0; slot < numSlots; ++slot)
     {
         showSlot (slot);
