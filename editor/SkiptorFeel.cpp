@@ -21,31 +21,22 @@ constexpr float markThickness = 2.5f;
 constexpr float markGrid = 9.0f; // the mark's points lie on a 9 x 9 grid
 } // namespace tick
 
-// A box written in a light colour has a dark body; a box written in a dark
-// colour, the light body with its arrow button. Either way its text reads.
-namespace darkBox
+// A box written in a light colour has a dark body, one written in a dark colour
+// a light body, so that its text always reads; either way a chevron in the
+// text's colour points down at the right, behind a fine divider.
+struct BoxPalette
 {
-const juce::Colour top{0xd9141312};
-const juce::Colour bottom{0xd92b2927};
-const juce::Colour outline{0xff5e5b57};
-const juce::Colour lowerEdge{0x1fffffff}; // the light catching the box's lower lip
-constexpr float cornerSize = 2.5f;
-constexpr float arrowStrength = 0.85f; // of the text colour
-} // namespace darkBox
-
-namespace lightBox
-{
-const juce::Colour top{0xffffffff};
-const juce::Colour bottom{0xffdddddd};
-const juce::Colour outline{0xffbcbcbc};
-const juce::Colour buttonCentre{0xff666666};
-const juce::Colour buttonEdge{0xffffffff};
-const juce::Colour buttonOutline{0xff666666};
-const juce::Colour arrow{0xff969696};
-constexpr float outlinePressed = 1.2f;
-constexpr float outlineNormal = 0.5f;
-constexpr float outlineDisabled = 0.3f;
-} // namespace lightBox
+    juce::Colour top, bottom, outline, lip, divider;
+};
+const BoxPalette darkBox{juce::Colour (0xd9141312), juce::Colour (0xd92b2927), juce::Colour (0xff5e5b57),
+                         juce::Colour (0x1fffffff), juce::Colour (0x30ffffff)};
+const BoxPalette lightBox{juce::Colour (0xfffdfdfb), juce::Colour (0xffdedcd7), juce::Colour (0xff8f8d88),
+                          juce::Colour (0x99ffffff), juce::Colour (0x2e000000)};
+constexpr float boxCornerSize = 2.5f;
+constexpr float boxPressedDarkening = 0.12f;
+constexpr float chevronStrength = 0.8f; // of the text colour
+constexpr float chevronShare = 0.3f;    // of the arrow square's side, each way from its centre
+constexpr float chevronThickness = 1.6f;
 
 constexpr float comboFontHeight = 12.0f;
 constexpr float placeholderStrength = 0.8f;
@@ -101,64 +92,36 @@ constexpr int tooltipGapX = 14; // from the mouse to the tip's near edge
 constexpr int tooltipGapY = 18;
 } // namespace popup
 
-[[nodiscard]] bool writesInDarkColour (const juce::ComboBox& box)
+void drawBoxBody (juce::Graphics& g, int width, int height, bool isDown, const juce::Rectangle<float>& button,
+                  const juce::ComboBox& box)
 {
-    return box.findColour (juce::ComboBox::textColourId).getPerceivedBrightness() < darkTextBrightness;
-}
-
-void fillBody (juce::Graphics& g, int width, int height, juce::ColourGradient gradient, juce::Colour outline)
-{
-    g.setGradientFill (gradient);
-    g.fillRect (0, 0, width, height);
-    g.setColour (outline);
-    g.drawRect (0, 0, width, height, 1);
-}
-
-void drawArrowButton (juce::Graphics& g, int height, bool isDown, const juce::Rectangle<float>& button,
-                      const juce::ComboBox& box)
-{
-    using namespace lightBox;
-    const float t = !box.isEnabled() ? outlineDisabled : (isDown ? outlinePressed : outlineNormal);
-    const auto face = button.reduced (t);
-
-    g.setGradientFill (juce::ColourGradient (buttonCentre, 1.0f, 1.0f, buttonEdge, 1.0f, (float)height, true));
-    g.fillRect (face);
-    g.setColour (buttonOutline);
-    g.drawRect (face, t);
-
-    if (box.isEnabled())
-    {
-        juce::Path arrowPath;
-        arrowPath.addTriangle (button.getX() + 0.5f * button.getWidth(), button.getY() + 0.7f * button.getHeight(),
-                               button.getX() + 0.7f * button.getWidth(), button.getY() + 0.4f * button.getHeight(),
-                               button.getX() + 0.3f * button.getWidth(), button.getY() + 0.4f * button.getHeight());
-        g.setColour (arrow);
-        g.fillPath (arrowPath);
-    }
-}
-
-void drawDarkBody (juce::Graphics& g, int width, int height, const juce::Rectangle<float>& button,
-                   const juce::ComboBox& box)
-{
-    using namespace darkBox;
-    const auto body = juce::Rectangle<float> ((float)width, (float)height).reduced (0.5f);
-    g.setGradientFill (juce::ColourGradient (top, 0.0f, 0.0f, bottom, 0.0f, (float)height, false));
-    g.fillRoundedRectangle (body, cornerSize);
-    g.setColour (lowerEdge);
-    g.drawHorizontalLine (height - 1, cornerSize, (float)width - cornerSize);
-    g.setColour (outline);
-    g.drawRoundedRectangle (body, cornerSize, 1.0f);
-
-    // A chevron pointing down, in the text's colour.
-    const float size = juce::jmin (button.getWidth(), button.getHeight()) * 0.3f;
-    const auto centre = button.getCentre();
-    juce::Path arrowPath;
-    arrowPath.startNewSubPath (centre.x - size, centre.y - size * 0.45f);
-    arrowPath.lineTo (centre.x, centre.y + size * 0.55f);
-    arrowPath.lineTo (centre.x + size, centre.y - size * 0.45f);
     const auto ink = box.findColour (juce::ComboBox::textColourId);
-    g.setColour (ink.withMultipliedAlpha (box.isEnabled() ? arrowStrength : 0.4f * arrowStrength));
-    g.strokePath (arrowPath, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    const auto& palette = ink.getPerceivedBrightness() < darkTextBrightness ? lightBox : darkBox;
+    const float press = isDown ? boxPressedDarkening : 0.0f;
+    const auto body = juce::Rectangle<float> ((float)width, (float)height).reduced (0.5f);
+
+    g.setGradientFill (juce::ColourGradient (palette.top.darker (press), 0.0f, 0.0f, palette.bottom.darker (press),
+                                             0.0f, (float)height, false));
+    g.fillRoundedRectangle (body, boxCornerSize);
+    g.setColour (palette.lip);
+    g.drawHorizontalLine (height - 2, boxCornerSize, (float)width - boxCornerSize);
+    g.setColour (palette.outline);
+    g.drawRoundedRectangle (body, boxCornerSize, 1.0f);
+
+    if (button.getWidth() < 1.0f)
+        return;
+    g.setColour (palette.divider);
+    g.drawVerticalLine (juce::roundToInt (button.getX()), 4.0f, (float)height - 4.0f);
+
+    const float size = juce::jmin (button.getWidth(), button.getHeight()) * chevronShare;
+    const auto centre = button.getCentre();
+    juce::Path chevron;
+    chevron.startNewSubPath (centre.x - size, centre.y - size * 0.45f);
+    chevron.lineTo (centre.x, centre.y + size * 0.55f);
+    chevron.lineTo (centre.x + size, centre.y - size * 0.45f);
+    g.setColour (ink.withMultipliedAlpha (box.isEnabled() ? chevronStrength : 0.4f * chevronStrength));
+    g.strokePath (chevron,
+                  juce::PathStrokeType (chevronThickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
 juce::TextLayout tooltipLayout (const juce::String& text, juce::Colour colour)
@@ -211,17 +174,7 @@ void SkiptorFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, flo
 void SkiptorFeel::drawComboBox (juce::Graphics& g, int width, int height, bool isDown, int buttonX, int buttonY,
                                 int buttonW, int buttonH, juce::ComboBox& box)
 {
-    const auto button = juce::Rectangle<int> (buttonX, buttonY, buttonW, buttonH).toFloat();
-    if (!writesInDarkColour (box))
-    {
-        drawDarkBody (g, width, height, button, box);
-        return;
-    }
-
-    fillBody (g, width, height,
-              juce::ColourGradient (lightBox::top, 1.0f, 1.0f, lightBox::bottom, 1.0f, (float)height, false),
-              lightBox::outline);
-    drawArrowButton (g, height, isDown, button, box);
+    drawBoxBody (g, width, height, isDown, juce::Rectangle<int> (buttonX, buttonY, buttonW, buttonH).toFloat(), box);
 }
 
 juce::Font SkiptorFeel::getComboBoxFont (juce::ComboBox& box)

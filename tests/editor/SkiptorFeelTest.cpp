@@ -102,40 +102,45 @@ juce::Colour along (const juce::Image& image, float angle, float r)
 }
 } // namespace
 
+// Light text gets a dark body, dark text (also the default) a light one; either
+// way a chevron in the text's colour stands out in the square at the right.
 TEST_F (SkiptorFeelTest, ComboBoxBodyContrastsWithItsTextAndShowsAnArrow)
 {
-    // Light text: a dark body, and a chevron in the text's colour in the square at the right.
-    for (auto [width, height] : {std::pair (57, 18), std::pair (96, 16), std::pair (126, 24)})
+    const struct
     {
-        const auto image = comboBox (width, height, juce::Colour (0xffeaeaea));
-        const auto body = image.getPixelAt (width / 3, height / 2);
-        EXPECT_LT (body.getPerceivedBrightness(), 0.2f) << width << " x " << height;
+        int width, height;
+        juce::Colour text;
+        bool darkBody;
+    } cases[] = {
+        {57, 18, juce::Colour (0xffeaeaea), true},  {96, 16, juce::Colour (0xfff0f0f0), true},
+        {126, 24, juce::Colour (0xffeaeaea), true}, {126, 24, juce::Colour (0xff111111), false},
+        {142, 24, juce::Colour(), false},
+    };
+    for (const auto& c : cases)
+    {
+        const auto image = comboBox (c.width, c.height, c.text);
+        const auto body = image.getPixelAt (c.width / 3, c.height / 2);
+        EXPECT_EQ (body.getPerceivedBrightness() < 0.2f, c.darkBody) << c.width << " x " << c.height;
+        EXPECT_EQ (body.getPerceivedBrightness() > 0.8f, !c.darkBody) << c.width << " x " << c.height;
         EXPECT_GE (body.getAlpha(), 0xd0);
-        float brightest = 0.0f;
-        for (int x = width - height; x < width - 2; ++x)
-            for (int y = 2; y < height - 2; ++y)
-                brightest = juce::jmax (brightest, image.getPixelAt (x, y).getPerceivedBrightness());
-        EXPECT_GT (brightest, 0.6f) << width << " x " << height << ": no arrow";
+        float contrast = 0.0f;
+        for (int x = c.width - c.height; x < c.width - 2; ++x)
+            for (int y = 2; y < c.height - 2; ++y)
+                contrast = juce::jmax (contrast, std::abs (image.getPixelAt (x, y).getPerceivedBrightness() -
+                                                           body.getPerceivedBrightness()));
+        EXPECT_GT (contrast, 0.5f) << c.width << " x " << c.height << ": no arrow";
     }
 
-    // Dark text (also the default): the light body with its ff969696 arrow in a button 20 pixels wide.
-    for (auto [width, text] : {std::pair (126, juce::Colour (0xff111111)), std::pair (142, juce::Colour())})
-    {
-        const auto light = text.isTransparent() ? comboBox (width, 24) : comboBox (width, 24, text);
-        EXPECT_GE (light.getPixelAt (20, 12).getRed(), 0xdd) << width;
-        EXPECT_EQ (light.getPixelAt (20, 12).getAlpha(), 0xff);
-        EXPECT_EQ (light.getPixelAt (width - 10, 11).getARGB(), 0xff969696u) << width;
-    }
-
-    // Pressed, the button's outline grows from 0.5 to 1.2 pixels: its inner edge reaches column 124.
+    // Held down, the body darkens.
     juce::ComboBox box;
     box.setColour (juce::ComboBox::textColourId, juce::Colours::black);
-    const auto button = [&] (bool pressed) {
+    const auto body = [&] (bool pressed)
+    {
         return render (142, 24,
-                       [&] (juce::Graphics& g) { feel.drawComboBox (g, 142, 24, pressed, 122, 0, 20, 24, box); });
+                       [&] (juce::Graphics& g) { feel.drawComboBox (g, 142, 24, pressed, 122, 0, 20, 24, box); })
+            .getPixelAt (60, 12);
     };
-    EXPECT_LT (button (true).getPixelAt (124, 12).getBrightness() + 0.1f,
-               button (false).getPixelAt (124, 12).getBrightness());
+    EXPECT_LT (body (true).getBrightness() + 0.05f, body (false).getBrightness());
 }
 
 TEST_F (SkiptorFeelTest, ComboBoxFontIsTwelvePixelsInEveryBoxOfTheWindow)
