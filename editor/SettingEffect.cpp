@@ -49,7 +49,6 @@ constexpr float sideLabelFontHeight = 14.0f;
 constexpr float labelFontHeight = 15.0f;
 
 const juce::StringArray routeNames{"Parallel", "Series A", "Series B", "Series C"};
-constexpr int freqDestinationId = 2;
 constexpr int firstParamDestinationId = 4;
 const juce::String absent{"n/a"};
 constexpr double knobStep = 1.0 / 1024.0;
@@ -142,7 +141,7 @@ SettingEffect::SettingEffect (int slotNumber, SkiptorAudioProcessor& owner)
 
     texture = images::panelTexture();
     caption = images::filterEffectCaption();
-    showParameterChoices (false);
+    refresh (true);
     setSize (600, 400);
 }
 
@@ -240,8 +239,6 @@ void SettingEffect::showParameterChoices (bool sendChoices)
     for (std::size_t k = 0; k < present.size(); ++k)
         present[k] = std::abs (store.maximum.read (k)) > valueChangeThreshold;
 
-    if (sendChoices)
-        envelopeBox.setSelectedId (freqDestinationId, juce::dontSendNotification);
     int nextPresent = 0;
     for (int p = 0; p < numKnobs; ++p)
     {

@@ -9,6 +9,8 @@ juce::String valueText (float value, std::string_view unit)
     const char* prefix = " ";
     if (unitText == "%")
         shown = 100.0 * static_cast<double> (value);
+    else if (unitText.trim().isEmpty())
+        prefix = ""; // a prefix needs a unit to scale: "0.10", not "100.00m"
     else if (value >= 1000.0f)
     {
         shown = static_cast<double> (value) / 1000.0;

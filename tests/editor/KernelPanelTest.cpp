@@ -47,6 +47,7 @@ TEST_F (KernelPanel, ValuesAreShownWithTheirUnits)
     EXPECT_EQ (valueText (0.75f, "%"), "75.00 %");
     EXPECT_EQ (valueText (440.0f, "Hz"), "440.00 Hz");
     EXPECT_EQ (valueText (0.0f, "Hz"), "0.00mHz");
+    EXPECT_EQ (valueText (0.1f, " "), "0.10 ");
 
     auto& gain = slotKnob (198);
     auto& pan = slotKnob (261);
@@ -122,7 +123,7 @@ TEST_F (KernelPanel, StereoPanPutsItsOnlyParameterOnKnobOne)
     chooseKernel ("STEREO PAN");
     EXPECT_EQ (shownParameters(), (std::vector<juce::String>{"Depth", "n/a (off)", "n/a (off)", "n/a (off)"}));
     EXPECT_FALSE (knob (1).isEnabled());
-    EXPECT_EQ (envelopeBox().getSelectedId(), 2);
+    EXPECT_EQ (envelopeBox().getText(), "Gain") << "the destination the slot plays, unchanged by the choice";
     EXPECT_TRUE (envelopeBox().isItemEnabled (4));
     EXPECT_FALSE (envelopeBox().isItemEnabled (5));
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::kernel), 2.0f / 51.0f);
@@ -238,6 +239,6 @@ TEST_F (KernelPanel, OtherControlsSendTheirParameters)
     user::click (findNamed<juce::Button> (page (0), "Wavetable Reset"));
     EXPECT_FLOAT_EQ (host.received.at (parameterIndex::lfoContinuous), 1.0f);
     EXPECT_EQ (model().slot (0).ints.read (SlotSettings::retrigger), 0);
-    user::drag (control<juce::Slider> (page (0), {261, 4, 40, 40}), {{20, 20}, {20, 10}, {20, -40}});
+    user::drag (control<juce::Slider> (page (0), {261, 4, 40, 40}), {{20, 20}, {30, 20}, {60, 20}});
     EXPECT_TRUE (host.receivedAny (parameterIndex::slotGainPan + 1, 1));
 }
