@@ -98,6 +98,7 @@ EnvelopeTab::EnvelopeTab (int number, SkiptorAudioProcessor& owner)
     addAndMakeVisible (destinationBox);
 
     texture = images::panelTexture();
+    refresh();
     setSize (600, 410);
 }
 
