@@ -17,7 +17,7 @@ struct FrequencyTravel
     [[nodiscard]] static FrequencyTravel forRange (double low, double high, double centre) noexcept;
 
     // The geometric mean of the range, its low end raised to 20 Hz for ranges
-    // that reach into audio and to 0.1 Hz for slower ranges.
+    // that reach above 200 Hz (audio) and to 0.1 Hz for slower ones (rates).
     [[nodiscard]] static double designedCentre (double low, double high) noexcept;
 
     [[nodiscard]] double positionOfTravel (double t) const noexcept;
