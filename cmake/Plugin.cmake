@@ -54,6 +54,7 @@ gatevox_add_own_sources (Gatevox
     editor/MainGUIActions.cpp
     editor/MainGUITick.cpp
     editor/PatternClipboard.cpp
+    editor/PatternFiles.cpp
     editor/PresetDialog.cpp
     editor/PresetShelf.cpp
     editor/SequencerButtons.cpp

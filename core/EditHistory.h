@@ -55,6 +55,9 @@ public:
     [[nodiscard]] bool canRedo();
     [[nodiscard]] bool isReplaying() const { return manager.isPerformingUndoRedo(); }
 
+    // Tells its listeners, asynchronously, after every change.
+    [[nodiscard]] juce::ChangeBroadcaster& changes() noexcept { return manager; }
+
     // Forgets every edit (a state restore, which may come on any thread):
     // the history is emptied on the message thread before it is next used.
     void forgetAll() noexcept { forgotten.store (true, std::memory_order_release); }

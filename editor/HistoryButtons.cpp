@@ -48,6 +48,12 @@ HistoryButtons::HistoryButtons (EditHistory& edits)
     addAndMakeVisible (undo);
     addAndMakeVisible (redo);
     refresh();
+    history.changes().addChangeListener (this);
+}
+
+HistoryButtons::~HistoryButtons()
+{
+    history.changes().removeChangeListener (this);
 }
 
 void HistoryButtons::refresh()

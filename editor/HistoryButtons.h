@@ -11,10 +11,11 @@ namespace gatevox
 
 // The header's Undo and Redo buttons: two drawn arrows, each shown switched
 // off while there is nothing to undo or redo.
-class HistoryButtons final : public juce::Component
+class HistoryButtons final : public juce::Component, private juce::ChangeListener
 {
 public:
     explicit HistoryButtons (EditHistory& history);
+    ~HistoryButtons() override;
 
     // Called after an undo or a redo made from these buttons.
     std::function<void()> onReplayed;
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] juce::Button& redoButton() noexcept { return redo; }
 
 private:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { refresh(); }
+
     EditHistory& history;
     juce::ShapeButton undo;
     juce::ShapeButton redo;

@@ -36,6 +36,7 @@ MainGUI::MainGUI (SkiptorAudioProcessor& p, PresetAccess presetAccess)
     buildControls();
     background = images::windowBackground();
     historyButtons.onReplayed = [this] { showReplayedEdit(); };
+    patternFiles.onImported = [this] { showReplayedEdit(); };
     content.addAndMakeVisible (historyButtons);
     addAndMakeVisible (content);
     enableReadouts();
@@ -108,6 +109,14 @@ void MainGUI::buildControls()
         controlStyle::knob (*knob, juce::Colour (layout::knobThumbColour));
         listen (*knob);
     }
+    // Gain 0-1 is -24 dB to +24 dB.
+    gainKnob.textFromValueFunction = [] (double v)
+    {
+        const double decibels = 48.0 * v - 24.0;
+        return (decibels > 0.05 ? "+" : "") + juce::String (decibels, 1) + " dB";
+    };
+    mixKnob.textFromValueFunction = [] (double v) { return juce::String (juce::roundToInt (100.0 * v)) + " % wet"; };
+    describeControls();
     patternSpeedBox.addItemList ({"1/2", "1/4", "1/8"}, 1);
     controlStyle::choiceBox (patternSpeedBox, "1/16");
     listen (patternSpeedBox);
@@ -120,9 +129,11 @@ void MainGUI::buildControls()
     controlStyle::choiceBox (presetBox, {});
     presetBox.setColour (juce::ComboBox::textColourId, juce::Colour (layout::presetBoxText));
     listen (presetBox);
-    for (auto* button : {&loadButton, &saveButton})
+    patternsButton.setButtonText ("Patterns");
+    for (auto* button : {&loadButton, &saveButton, &patternsButton})
     {
-        button->setButtonText (button == &loadButton ? "Load" : "Save");
+        if (button != &patternsButton)
+            button->setButtonText (button == &loadButton ? "Load" : "Save");
         button->setColour (juce::TextButton::buttonColourId, juce::Colour (layout::presetButtonColour));
         button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (layout::presetButtonOnColour));
         listen (*button);
@@ -161,6 +172,31 @@ void MainGUI::buildControls()
         listen (*button);
 }
 
+void MainGUI::describeControls()
+{
+    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tips{
+        {&gainKnob, "Output level of the effect, -24 dB to +24 dB"},
+        {&mixKnob, "Balance of the effected sound against the dry input"},
+        {&selectedPatternBox, "The pattern shown in the step strip and edited"},
+        {&patternCountBox, "How many patterns play in turn, from pattern 1"},
+        {&patternSpeedBox, "How fast the steps advance: a step is this note length"},
+        {&presetBox, "Choose a preset, then press Load; \"<Blank>\" starts afresh"},
+        {&loadButton, "Load the preset chosen in the box (Ctrl+Z undoes it)"},
+        {&saveButton, "Save everything as a preset under a name"},
+        {&patternsButton, "Export the pattern or all patterns to a file, or import one"},
+        {&resetButton, "Empty every step of this pattern's layer"},
+        {&copyButton, "Copy this pattern's layer, or all its layers"},
+        {&pasteButton, "Paste what was copied into this pattern"},
+        {&fillButton, "Fill the empty steps with the last slot drawn"},
+        {&drawTool, "Click a step to choose its slot; right-click repeats the last one"},
+        {&deleteTool, "Click a step to empty it"}};
+    for (const auto& [control, tip] : tips)
+        control->setTooltip (tip);
+    for (int layer = 0; layer < numLayers; ++layer)
+        layerButtons[static_cast<std::size_t> (layer)].setTooltip ("Edit layer " + juce::String (layer + 1) +
+                                                                   " of the pattern; all four layers play at once");
+}
+
 void MainGUI::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::white);
@@ -193,6 +229,7 @@ void MainGUI::resized()
     loadButton.setBounds (layout::loadButton);
     saveButton.setBounds (layout::saveButton);
     historyButtons.setBounds (layout::historyButtons);
+    patternsButton.setBounds (layout::patternsButton);
 
     resetButton.setBounds (layout::resetButton);
     copyButton.setBounds (layout::copyButton);

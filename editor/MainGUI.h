@@ -3,6 +3,7 @@
 #include "core/ModelSizes.h"
 #include "editor/HistoryButtons.h"
 #include "editor/InstalledFeel.h"
+#include "editor/PatternFiles.h"
 #include "editor/PresetShelf.h"
 #include "editor/SequencerButtons.h"
 #include "editor/SequencerLight.h"
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] const PresetShelf& getPresets() const noexcept { return presets; }
     [[nodiscard]] SettingComponent& getSlotPage (int slot) const noexcept;
     [[nodiscard]] HistoryButtons& getHistoryButtons() noexcept { return historyButtons; }
+    [[nodiscard]] PatternFiles& getPatternFiles() noexcept { return patternFiles; }
 
 private:
     MainGUI (SkiptorAudioProcessor& processor, PresetAccess presetAccess);
@@ -74,6 +76,7 @@ private:
     void buildTabs();
     void buildControls();
     void enableReadouts();
+    void describeControls();
     void rememberScale();
     [[nodiscard]] static int scaledLength (int length, int percent) noexcept;
     void choosePatternFromBox (juce::ComboBox& box);
@@ -114,6 +117,7 @@ private:
     juce::ComboBox presetBox{"Presets"};
     juce::TextButton loadButton{"Load Preset"};
     juce::TextButton saveButton{"Save Preset"};
+    juce::TextButton patternsButton{"Patterns"};
     juce::Label presetLabel{"new label", "Preset:"};
     juce::Label layerLabel{"Pattern Layer", "Pattern Layer:"};
     std::array<juce::ImageButton, numLayers> layerButtons;
@@ -128,6 +132,7 @@ private:
     juce::Image background;
     StepEditing stepEditing{audioProcessor, strip};
     PresetShelf presets;
+    PatternFiles patternFiles{audioProcessor, *this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainGUI)
 };

@@ -34,6 +34,8 @@ void MainGUI::buttonClicked (juce::Button* button)
         loadPreset();
     else if (button == &saveButton)
         savePreset();
+    else if (button == &patternsButton)
+        patternFiles.showMenu (patternsButton);
 
     for (int layer = 0; layer < numLayers; ++layer)
         if (button == &layerButtons[static_cast<std::size_t> (layer)])

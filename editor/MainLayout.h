@@ -39,6 +39,7 @@ inline const Bounds loadButton{219, 80, 60, 24};
 inline const Bounds saveButton{282, 80, 60, 24};
 // Undo and Redo, beside the preset controls.
 inline const Bounds historyButtons{350, 80, 56, 24};
+inline const Bounds patternsButton{410, 80, 76, 24};
 inline constexpr juce::uint32 presetBoxText = 0xff111111;
 inline constexpr juce::uint32 presetButtonColour = 0xffb0b0b4;
 inline constexpr juce::uint32 presetButtonOnColour = 0xff636363;

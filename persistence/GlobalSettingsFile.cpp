@@ -24,11 +24,6 @@ using Option = GlobalOptions::Option;
     return static_cast<Option> (i);
 }
 
-[[nodiscard]] int scaleInRange (std::int32_t percent) noexcept
-{
-    return std::clamp (static_cast<int> (percent), GlobalSettingsFile::smallestWindowScale,
-                       GlobalSettingsFile::largestWindowScale);
-}
 } // namespace
 
 GlobalSettingsFile::GlobalSettingsFile (GlobalOptions& optionsToKeep, juce::File sharedFolder)
@@ -68,20 +63,28 @@ void GlobalSettingsFile::load()
         const auto option = optionOf (i);
         options.change (option, in.floatNumber (attributeOf (i), options.readFloat (option)));
     }
-    scale.store (scaleInRange (in.integer (windowScaleAttribute, scale.load())));
+    scale.store (scaleOf (in));
+}
+
+// A size is read as an option is (what is not a number reads as 0), then
+// held to 75-200.
+int GlobalSettingsFile::scaleOf (const AttributeReader& in) const
+{
+    const float percent = in.floatNumber (windowScaleAttribute, static_cast<float> (scale.load()));
+    return std::clamp (juce::roundToInt (std::clamp (percent, 0.0f, 1000.0f)), smallestWindowScale, largestWindowScale);
 }
 
 int GlobalSettingsFile::windowScale()
 {
     const auto document = parseDocumentFile (file());
     if (document != nullptr && document->getTagName().equalsIgnoreCase (tag))
-        scale.store (scaleInRange (AttributeReader (*document).integer (windowScaleAttribute, scale.load())));
+        scale.store (scaleOf (AttributeReader (*document)));
     return scale.load();
 }
 
 bool GlobalSettingsFile::changeWindowScale (int percent)
 {
-    scale.store (scaleInRange (percent));
+    scale.store (std::clamp (percent, smallestWindowScale, largestWindowScale));
     return save();
 }
 

@@ -9,6 +9,8 @@
 namespace gatevox
 {
 
+class AttributeReader;
+
 // The machine-wide options file "default_x64.xml" in the shared folder: one
 // element "GatevoxGlobal" with "global_f_0" to "global_f_5", and the window's
 // size as "window_scale" (older readers pass over it). Message thread.
@@ -52,6 +54,7 @@ public:
 
 private:
     void applyFileDefaults();
+    [[nodiscard]] int scaleOf (const AttributeReader& in) const;
 
     GlobalOptions& options;
     const juce::File folder;

@@ -34,8 +34,9 @@ std::vector<std::string> fileValues (const juce::File& file)
     if (element == nullptr)
         return {};
     EXPECT_EQ (element->getTagName(), "GatevoxGlobal");
-    EXPECT_EQ (attributeNames (*element), (std::vector<std::string>{"global_f_0", "global_f_1", "global_f_2",
-                                                                    "global_f_3", "global_f_4", "global_f_5"}));
+    EXPECT_EQ (attributeNames (*element),
+               (std::vector<std::string>{"global_f_0", "global_f_1", "global_f_2", "global_f_3", "global_f_4",
+                                         "global_f_5", "window_scale"}));
     std::vector<std::string> values;
     for (int i = 0; i < element->getNumAttributes(); ++i)
         values.push_back (element->getAttributeValue (i).toStdString());
@@ -96,7 +97,7 @@ TEST_F (GlobalSettingsTest, OtherRootOrTextIsReplacedWithTheDefaults)
         writeFile (text);
         construct();
         EXPECT_EQ (optionValues (*options), (std::vector<float>{1, 0, 0, 0, 0, 1})) << text;
-        EXPECT_EQ (fileValues (file()), (std::vector<std::string>{"1", "0", "0", "0", "0", "1"})) << text;
+        EXPECT_EQ (fileValues (file()), (std::vector<std::string>{"1", "0", "0", "0", "0", "1", "100"})) << text;
     }
     EXPECT_TRUE (file().loadFileAsString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
 }
@@ -107,7 +108,7 @@ TEST_F (GlobalSettingsTest, ChangesAreSavedAndSeenByTheNextProcessor)
     auto settings = construct();
     EXPECT_TRUE (settings->change (O::additionalSmoothing, 5.0f)); // "Exponential"
     EXPECT_TRUE (settings->change (O::patternFollowsSongPosition, 0.0f));
-    EXPECT_EQ (fileValues (file()), (std::vector<std::string>{"1", "5", "0", "0", "0", "0"}));
+    EXPECT_EQ (fileValues (file()), (std::vector<std::string>{"1", "5", "0", "0", "0", "0", "100"}));
 
     construct();
     EXPECT_EQ (options->read (O::patternFollowsSongPosition), 0);
@@ -121,6 +122,30 @@ TEST_F (GlobalSettingsTest, ChangesAreSavedAndSeenByTheNextProcessor)
     options->writeCounter().lower();
     EXPECT_EQ (options->read (O::effectAutoSelect), 0);
     EXPECT_EQ (file().loadFileAsString(), before);
+}
+
+// The window's size is kept beside the options; a file without it opens the
+// window at 100 %, any other size is read as the options are and held to
+// 75-200 %.
+TEST_F (GlobalSettingsTest, TheWindowScaleRoundTripsAndIsHeldToItsRange)
+{
+    writeFile ("<GatevoxGlobal global_f_1=\"3\"/>");
+    auto settings = construct();
+    EXPECT_EQ (settings->windowScale(), 100);
+    EXPECT_TRUE (settings->changeWindowScale (150));
+    EXPECT_EQ (fileValues (file()).back(), "150");
+    EXPECT_EQ (construct()->windowScale(), 150) << "the next instance opens at that size";
+    EXPECT_EQ (options->read (O::additionalSmoothing), 3) << "the options are kept with it";
+
+    for (const auto& [text, expected] :
+         std::vector<std::pair<const char*, int>>{{"<GatevoxGlobal window_scale=\"132.6\"/>", 133},
+                                                  {"<GatevoxGlobal window_scale=\"x\"/>", 75},
+                                                  {"<GatevoxGlobal window_scale=\"30\"/>", 75},
+                                                  {"<GatevoxGlobal window_scale=\"9999\"/>", 200}})
+    {
+        writeFile (text);
+        EXPECT_EQ (settings->windowScale(), expected) << text;
+    }
 }
 
 TEST_F (GlobalSettingsTest, MissingFolderIsNeverCreated)
@@ -148,7 +173,7 @@ TEST_F (GlobalSettingsTest, ConcurrentSavesNeverLeaveAPartialFile)
             while (!stop)
             {
                 const auto element = parseDocumentFile (file());
-                if (element == nullptr || element->getNumAttributes() != 6)
+                if (element == nullptr || element->getNumAttributes() != 7)
                     ++partial;
             }
         });
