@@ -55,9 +55,7 @@ sequencerTick& SequencerButtons::keyAt (int index) noexcept
 void SequencerButtons::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (stripColour));
-    g.setColour (juce::Colours::black);
-    const auto background = images::stripBackground();
-    g.drawImage (background, 0, 0, width, height, 0, 0, background.getWidth(), background.getHeight());
+    g.drawImage (images::stripBackground(), getLocalBounds().toFloat());
 }
 
 void SequencerButtons::resized()
