@@ -15,16 +15,49 @@ constexpr float labelFontHeight = 12.9f;
 constexpr float backgroundOpacity = 0.604f;
 constexpr float emblemOpacity = 0.868f;
 
-const juce::Rectangle<int> smoothingLabelBounds{8, 22, 150, 24};
-const juce::Rectangle<int> smoothingBoxBounds{14, 43, 170, 20};
-const juce::Rectangle<int> routingLabelBounds{194, 24, 192, 24};
-const juce::Rectangle<int> routingBoxBounds{199, 44, 163, 20};
-const juce::Rectangle<int> followToggleBounds{380, 20, 248, 24};
-const juce::Rectangle<int> autoSelectToggleBounds{380, 43, 216, 24};
-const juce::Rectangle<int> scaleLabelBounds{8, 80, 150, 24};
-const juce::Rectangle<int> scaleBoxBounds{14, 101, 100, 20};
+// Three cards side by side, each a title, its controls and a note under
+// each control; the emblem on the right.
+struct Card
+{
+    const char* title;
+    juce::Rectangle<int> area;
+};
+constexpr int cardTop = 12;
+constexpr int cardHeight = 186;
+const std::array<Card, 3> cards{{{"SOUND", {12, cardTop, 236, cardHeight}},
+                                 {"SEQUENCER", {258, cardTop, 250, cardHeight}},
+                                 {"WINDOW", {518, cardTop, 122, cardHeight}}}};
+
+const juce::Rectangle<int> smoothingLabelBounds{20, 38, 200, 20};
+const juce::Rectangle<int> smoothingBoxBounds{24, 58, 210, 22};
+const juce::Rectangle<int> routingLabelBounds{20, 112, 200, 20};
+const juce::Rectangle<int> routingBoxBounds{24, 132, 210, 22};
+const juce::Rectangle<int> followToggleBounds{264, 40, 240, 24};
+const juce::Rectangle<int> autoSelectToggleBounds{264, 114, 240, 24};
+const juce::Rectangle<int> scaleLabelBounds{526, 38, 110, 20};
+const juce::Rectangle<int> scaleBoxBounds{530, 58, 100, 22};
 const juce::Rectangle<float> backgroundArea{0.0f, 0.0f, 800.0f, 218.0f};
-const juce::Rectangle<float> emblemArea{640.0f, 8.0f, 100.0f, 100.0f};
+const juce::Rectangle<float> emblemArea{658.0f, 28.0f, 76.0f, 76.0f};
+
+struct Note
+{
+    const char* text;
+    juce::Rectangle<int> area;
+};
+const std::array<Note, 5> notes{{
+    {"Smooths each change of step beyond the built-in transition filters.", {24, 82, 214, 28}},
+    {"How the slots of a new instance and of \"<Blank>\" are chained.", {24, 156, 214, 28}},
+    {"The playing pattern follows the host's song position, bar by bar.", {286, 64, 214, 28}},
+    {"Drawing a step brings its slot's page to the front.", {286, 138, 214, 28}},
+    {"The corner of the window drags it to any size from 75 to 200 %.", {526, 82, 108, 56}},
+}};
+
+const juce::Colour cardFill{0x40ffffff};
+const juce::Colour cardEdge{0x38000000};
+const juce::Colour titleText{0xff3c4046};
+const juce::Colour noteText{0xff5a5e64};
+constexpr float titleFontHeight = 12.0f;
+constexpr float noteFontHeight = 11.5f;
 
 constexpr std::array<int, 5> scaleChoices{75, 100, 125, 150, 200};
 
@@ -123,6 +156,24 @@ void GlobalSettings::paint (juce::Graphics& g)
     g.fillAll (juce::Colours::white);
     drawImageInto (g, images::settingsBackground(), backgroundArea, backgroundOpacity);
     drawImageInto (g, images::settingsEmblem(), emblemArea, emblemOpacity);
+    g.setOpacity (1.0f);
+
+    for (const auto& card : cards)
+    {
+        const auto area = card.area.toFloat();
+        g.setColour (cardFill);
+        g.fillRoundedRectangle (area, 6.0f);
+        g.setColour (cardEdge);
+        g.drawRoundedRectangle (area.reduced (0.5f), 6.0f, 1.0f);
+        g.setColour (titleText);
+        g.setFont (juce::Font (titleFontHeight, juce::Font::bold).withExtraKerningFactor (0.12f));
+        g.drawText (card.title, card.area.withHeight (24).reduced (10, 0), juce::Justification::centredLeft);
+    }
+
+    g.setColour (noteText);
+    g.setFont (juce::Font (noteFontHeight));
+    for (const auto& note : notes)
+        g.drawFittedText (note.text, note.area, juce::Justification::topLeft, 4, 1.0f);
 }
 
 void GlobalSettings::resized()
