@@ -92,6 +92,16 @@ constexpr int tooltipGapX = 14; // from the mouse to the tip's near edge
 constexpr int tooltipGapY = 18;
 } // namespace popup
 
+// The lists of the combo boxes: the same dark panel, the item under the mouse
+// lit in amber.
+namespace menu
+{
+const juce::Colour highlight{0xffe8801f};
+const juce::Colour highlightedText{0xff141312};
+const juce::Colour header{0xffffb25a};
+constexpr float fontHeight = 14.0f;
+} // namespace menu
+
 void drawBoxBody (juce::Graphics& g, int width, int height, bool isDown, const juce::Rectangle<float>& button,
                   const juce::ComboBox& box)
 {
@@ -143,6 +153,11 @@ SkiptorFeel::SkiptorFeel()
     setColour (juce::TooltipWindow::outlineColourId, popup::tooltipOutline);
     setColour (juce::BubbleComponent::backgroundColourId, popup::bottom);
     setColour (juce::BubbleComponent::outlineColourId, popup::edge);
+    setColour (juce::PopupMenu::backgroundColourId, popup::bottom.withAlpha (1.0f));
+    setColour (juce::PopupMenu::textColourId, popup::text);
+    setColour (juce::PopupMenu::headerTextColourId, menu::header);
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, menu::highlight);
+    setColour (juce::PopupMenu::highlightedTextColourId, menu::highlightedText);
 }
 
 void SkiptorFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, float y, float w, float h, bool ticked,
@@ -280,6 +295,21 @@ void SkiptorFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, 
     g.fillRoundedRectangle (well.withHeight (juce::jmin (shadowDepth, well.getHeight() / 3.0f)), cornerSize);
     g.setColour (outline);
     g.drawRoundedRectangle (well, cornerSize, 1.0f);
+}
+
+void SkiptorFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
+{
+    using namespace popup;
+    g.setGradientFill (
+        juce::ColourGradient (top.withAlpha (1.0f), 0.0f, 0.0f, bottom.withAlpha (1.0f), 0.0f, (float)height, false));
+    g.fillAll();
+    g.setColour (tooltipOutline);
+    g.drawRect (0, 0, width, height, 1);
+}
+
+juce::Font SkiptorFeel::getPopupMenuFont()
+{
+    return juce::Font (menu::fontHeight);
 }
 
 void SkiptorFeel::drawBubble (juce::Graphics& g, juce::BubbleComponent&, const juce::Point<float>& tip,

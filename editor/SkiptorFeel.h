@@ -5,9 +5,9 @@
 namespace gatevox
 {
 
-// The window's look-and-feel: its own tick boxes, combo boxes, knobs, bars,
-// value bubbles and tooltips; every other control keeps the classic drawing
-// and colours.
+// The window's look-and-feel: its own tick boxes, combo boxes and their lists,
+// knobs, bars, value bubbles and tooltips; every other control keeps the
+// classic drawing and colours.
 // The classic look is LookAndFeel_V2 in this framework (the bare LookAndFeel is abstract).
 class SkiptorFeel final : public juce::LookAndFeel_V2, public juce::DeletedAtShutdown
 {
@@ -30,6 +30,9 @@ public:
     // Bars as meters; the other linear styles keep the classic drawing.
     void drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, juce::Slider::SliderStyle style, juce::Slider& slider) override;
+
+    void drawPopupMenuBackground (juce::Graphics& g, int width, int height) override;
+    juce::Font getPopupMenuFont() override;
 
     void drawBubble (juce::Graphics& g, juce::BubbleComponent& bubble, const juce::Point<float>& tip,
                      const juce::Rectangle<float>& body) override;
