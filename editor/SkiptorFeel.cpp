@@ -8,15 +8,17 @@ namespace gatevox
 {
 namespace
 {
+// A tick box is a small well sunk into the page, like the bars; its mark, in
+// the window's amber, reaches out over its upper edge.
 namespace tick
 {
-const juce::Colour gradientCentre{0xffe0e0e0};
-const juce::Colour gradientEdge{0xfff9f9f9};
-const juce::Colour outline{0xffaeaeae};
-const juce::Colour markEnabled{0xff666666};
-const juce::Colour markDisabled{0xff999999};
+const juce::Colour wellTop{0xffc9c7c1};
+const juce::Colour wellBottom{0xfff6f5f1};
+const juce::Colour outline{0xff7c7a75};
+const juce::Colour markEnabled{0xffe8701a};
+const juce::Colour markDisabled{0xff9a9893};
 constexpr float boxShare = 0.7f; // of the tick area's width and height
-constexpr float cornerSize = 1.0f;
+constexpr float cornerSize = 2.0f;
 constexpr float markThickness = 2.5f;
 constexpr float markGrid = 9.0f; // the mark's points lie on a 9 x 9 grid
 } // namespace tick
@@ -167,7 +169,7 @@ void SkiptorFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, flo
     const juce::Rectangle<float> box (x, y + (h - size) / 2.0f, size, tick::boxShare * h);
 
     g.setGradientFill (
-        juce::ColourGradient (tick::gradientCentre, x, y + h - size, tick::gradientEdge, w / 2.0f, h / 2.0f, true));
+        juce::ColourGradient (tick::wellTop, 0.0f, box.getY(), tick::wellBottom, 0.0f, box.getBottom(), false));
     g.fillRoundedRectangle (box, tick::cornerSize);
     g.setColour (tick::outline);
     g.drawRoundedRectangle (box, tick::cornerSize, 1.0f);

@@ -72,17 +72,6 @@ protected:
     SkiptorFeel feel;
 };
 
-juce::uint32 darkest (const juce::Image& image)
-{
-    juce::Colour result = juce::Colours::white;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (const auto c = image.getPixelAt (x, y);
-                c.getAlpha() == 255 && c.getBrightness() < result.getBrightness())
-                result = c;
-    return result.getARGB();
-}
-
 bool isEmpty (const juce::Image& image)
 {
     for (int y = 0; y < image.getHeight(); ++y)
@@ -156,10 +145,19 @@ TEST_F (SkiptorFeelTest, ComboBoxFontIsTwelvePixelsInEveryBoxOfTheWindow)
     EXPECT_FLOAT_EQ (feel.getComboBoxFont (low).getHeight(), 8.5f);
 }
 
-TEST_F (SkiptorFeelTest, TickIsGreyedWhenDisabledAndIgnoresThePointer)
+TEST_F (SkiptorFeelTest, TickIsAmberGreyedWhenDisabledAndIgnoresThePointer)
 {
-    EXPECT_EQ (darkest (tickBox (true, false)), 0xff666666u);
-    EXPECT_EQ (darkest (tickBox (false, false)), 0xff999999u);
+    const auto shows = [] (const juce::Image& image, juce::uint32 colour)
+    {
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getARGB() == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE (shows (tickBox (true, false), 0xffe8701au));
+    EXPECT_TRUE (shows (tickBox (false, false), 0xff9a9893u));
+    EXPECT_FALSE (shows (tickBox (false, false), 0xffe8701au));
 
     const auto still = tickBox (false, false);
     const auto pointed = tickBox (false, true);
