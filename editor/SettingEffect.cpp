@@ -240,6 +240,10 @@ void SettingEffect::showParameterChoices (bool sendChoices)
         present[k] = std::abs (store.maximum.read (k)) > valueChangeThreshold;
 
     int nextPresent = 0;
+    // A parameter shows on one knob only: a knob left selecting one that an
+    // earlier knob shows (a kernel choice leaves the knobs it does not need
+    // as they were) reads "n/a".
+    std::array<bool, numKernelParameters> shown{};
     for (int p = 0; p < numKnobs; ++p)
     {
         auto& box = parameterBoxes[static_cast<std::size_t> (p)];
@@ -257,9 +261,12 @@ void SettingEffect::showParameterChoices (bool sendChoices)
         else
         {
             const int selected = slot.ints.read (SlotSettings::paramSelect1 + static_cast<std::size_t> (p)) - 1;
-            if (selected >= 0 && selected < numKernelParameters && present[static_cast<std::size_t> (selected)])
+            if (selected >= 0 && selected < numKernelParameters && present[static_cast<std::size_t> (selected)] &&
+                !shown[static_cast<std::size_t> (selected)])
                 parameter = selected;
         }
+        if (parameter >= 0)
+            shown[static_cast<std::size_t> (parameter)] = true;
 
         const bool live = parameter >= 0;
         envelopeBox.setItemEnabled (firstParamDestinationId + p, live);

@@ -1,5 +1,4 @@
 #include "tests/editor/EditorRig.h"
-#include "tests/editor/Snapshot.h"
 
 #include "editor/MainLayout.h"
 #include "params/ParameterLayout.h"
@@ -32,9 +31,6 @@ TEST_F (WindowScale, TheSettingsPageScalesTheWindowAndItsControls)
     EXPECT_TRUE (drawn.getCentre().getDistanceFrom (mainLayout::gainKnob.toFloat().getCentre() * 1.5f) < 1.0f);
     EXPECT_NEAR (drawn.getWidth(), 141.0f, 1.0f);
     window->getTabPanel().setCurrentTabIndex (0);
-    tick();
-    expectLooksLikeReference (*window, "window-150");
-
     user::click (key (2), user::Button::left);
     EXPECT_EQ (step (0, 0, 1), 0) << "a key takes clicks where it is drawn";
 }

@@ -9,13 +9,24 @@ using namespace gatevox;
 
 using Window = EditorRig;
 
-TEST_F (Window, LooksAsReviewed)
+// Every tab at 100 % and 150 %, showing a factory preset that uses four slots in series.
+TEST_F (Window, EveryTabLooksAsReviewedAtTwoSizes)
 {
-    writeSteps (0, 0, {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5});
+    const auto bank = juce::File (GATEVOX_REFERENCE_FOLDER).getSiblingFile ("../../presets");
+    ASSERT_EQ (processor.loadPreset ("CHAIN Formant Drive", bank), PresetResult::done);
     model().sequencer.ints.skippingWrite (SequencerState::seqPosition, 3);
     reopenWindow();
-    tick();
-    expectLooksLikeReference (*window, "window");
+    for (const int percent : {100, 150})
+    {
+        window->setScale (percent);
+        for (int tab = 0; tab < window->getTabPanel().getNumTabs(); ++tab)
+        {
+            window->getTabPanel().setCurrentTabIndex (tab);
+            tick();
+            expectLooksLikeReference (*window, "window-tab" + juce::String (tab + 1) + "-" + juce::String (percent));
+        }
+    }
+    window->setScale (100);
 }
 
 TEST_F (Window, SettingsPageLooksAsReviewed)
