@@ -4,10 +4,11 @@ namespace gatevox
 {
 namespace
 {
-const juce::Colour normal (0xffc8c8c0);
-const juce::Colour over (0xffffffff);
-const juce::Colour down (0xff8fd0ff);
-constexpr float switchedOffAlpha = 0.3f;
+// Dark on the light preset plate, amber while pressed.
+const juce::Colour normal (0xff34363a);
+const juce::Colour over (0xff101114);
+const juce::Colour down (0xffd9822b);
+constexpr float switchedOffAlpha = 0.28f;
 
 // A hooked arrow in a 24 x 24 box: an arc over the top whose head points
 // down to the left (undo), or mirrored (redo).

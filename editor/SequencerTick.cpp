@@ -9,9 +9,6 @@ namespace gatevox
 namespace
 {
 constexpr juce::uint32 keyBackground = 0xffdddddd;
-
-// An empty step shows the "Fx 1" key faded, but whole while it is pressed.
-constexpr float emptyKeyOpacity = 0.33f;
 } // namespace
 
 sequencerTick::sequencerTick (int index, SequencerButtons& owner) : stepIndex (index), strip (owner)
@@ -37,12 +34,9 @@ void sequencerTick::setStripValue (int value)
         return;
 
     stripValue = shown;
-    const bool empty = shown == emptyStripValue;
-    const auto image = images::stepKey (empty ? 0 : shown - 1);
-    const float idleOpacity = empty ? emptyKeyOpacity : 1.0f;
+    const auto image = shown == emptyStripValue ? images::emptyStepKey() : images::stepKey (shown - 1);
     const juce::Colour noOverlay;
-    button.setImages (false, true, true, image, idleOpacity, noOverlay, {}, idleOpacity, noOverlay, {}, 1.0f,
-                      noOverlay);
+    button.setImages (false, true, true, image, 1.0f, noOverlay, {}, 1.0f, noOverlay, {}, 1.0f, noOverlay);
 }
 
 void sequencerTick::paint (juce::Graphics& g)

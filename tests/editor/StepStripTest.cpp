@@ -122,3 +122,20 @@ TEST_F (StepStrip, AutoSelectBringsTheDrawnSlotsPageToTheFront)
     user::click (key (1));
     EXPECT_EQ (window->getTabPanel().getCurrentTabIndex(), 2);
 }
+
+// An empty step shows a dark hollow of its own, not a faded "Fx 1" key; a
+// click makes it "Fx 1", light again.
+TEST_F (StepStrip, EmptyStepLooksHollowNotLikeAFadedFirstSlot)
+{
+    const auto face = [&] (int index)
+    {
+        auto& shown = key (index);
+        return shown.createComponentSnapshot (shown.getLocalBounds())
+            .getPixelAt (shown.getWidth() / 2, shown.getHeight() * 3 / 4);
+    };
+    ASSERT_EQ (window->getStrip().getKey (1), 6);
+    EXPECT_LT (face (1).getPerceivedBrightness(), 0.25f);
+
+    user::click (key (1));
+    EXPECT_GT (face (1).getPerceivedBrightness(), 0.6f);
+}

@@ -14,7 +14,9 @@ const juce::Rectangle<int> window{0, 0, mainLayout::windowWidth, mainLayout::win
 constexpr int headerHeight = 120;
 const juce::Rectangle<float> emblem{20.0f, 10.0f, 60.0f, 60.0f};
 const juce::Rectangle<float> wordmark{90.0f, 16.0f, 250.0f, 48.0f};
-const juce::Rectangle<float> presetPlate{26.0f, 75.0f, 322.0f, 34.0f};
+// The plate holds the preset controls, Undo and Redo and the Patterns button.
+const juce::Rectangle<float> presetPlate{26.0f, 75.0f,
+                                         static_cast<float> (mainLayout::patternsButton.getRight() + 6 - 26), 34.0f};
 
 constexpr float knobCaptionTop = 7.0f;
 constexpr float knobCaptionHeight = 14.0f;
