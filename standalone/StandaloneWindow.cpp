@@ -25,6 +25,12 @@ void StandaloneContent::resized()
     editor->setBounds (area.withSize (editor->getWidth(), editor->getHeight()));
 }
 
+void StandaloneContent::childBoundsChanged (juce::Component* child)
+{
+    if (child == editor.get())
+        setSize (editor->getWidth(), editor->getHeight() + TransportBar::height);
+}
+
 bool StandaloneContent::isInterestedInFileDrag (const juce::StringArray& files)
 {
     return files.size() == 1 && juce::File (files[0]).hasFileExtension ("wav;aif;aiff");

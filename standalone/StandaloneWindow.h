@@ -20,6 +20,9 @@ public:
     [[nodiscard]] juce::AudioProcessorEditor* getEditor() noexcept { return editor.get(); }
 
     void resized() override;
+    // The plug-in's window changes its size (its corner, or its settings
+    // page): the content, and so the app's window, follows it.
+    void childBoundsChanged (juce::Component* child) override;
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 

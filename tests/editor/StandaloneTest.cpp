@@ -127,6 +127,11 @@ TEST (StandaloneWindow, PlayAndStopMoveAndStopTheStepLight)
     const auto status = findNamed<juce::Label> (content, "status").getText();
     EXPECT_TRUE (status.startsWith ("No audio device")) << status;
     EXPECT_EQ (content.getHeight(), 500 + TransportBar::height) << "the plug-in's window keeps its size";
+    window.setScale (150);
+    EXPECT_EQ (content.getBounds(),
+               juce::Rectangle<int> (content.getX(), content.getY(), 1200, 750 + TransportBar::height))
+        << "and the app follows it when it changes";
+    window.setScale (100);
 
     const auto litStep = [&]
     {
