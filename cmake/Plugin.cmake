@@ -36,9 +36,9 @@ target_compile_definitions (Gatevox PUBLIC
 target_include_directories (Gatevox SYSTEM PUBLIC "${PROJECT_SOURCE_DIR}/vst2_shim")
 
 gatevox_add_own_sources (Gatevox
-    core/EditHistory.cpp
-    core/EditSteps.cpp
     core/SkiptorAudioProcessor.cpp
+    core/SkiptorEditHistory.cpp
+    core/SkiptorEditSteps.cpp
     core/SkiptorParameter.cpp
     core/SkiptorRebuildWorker.cpp
     core/SkiptorWindowEdits.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditHistory.h"
+#include "core/SkiptorEditHistory.h"
 #include "core/ProcessorModel.h"
 #include "core/SkiptorRebuildWorker.h"
 #include "engine/RenderLoop.h"

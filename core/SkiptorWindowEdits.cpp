@@ -1,6 +1,6 @@
 // The processor's operations for the window's edits, each kept in the edit
 // history, and the replays that undo and redo them.
-#include "core/EditSteps.h"
+#include "core/SkiptorEditSteps.h"
 #include "core/SkiptorAudioProcessor.h"
 
 #include "kernels/KernelCatalogue.h"

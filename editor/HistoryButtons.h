@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditHistory.h"
+#include "core/SkiptorEditHistory.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditHistory.h"
+#include "core/SkiptorEditHistory.h"
 #include "core/KernelParamStore.h"
 #include "core/StepStore.h"
 

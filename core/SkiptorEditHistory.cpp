@@ -1,4 +1,4 @@
-#include "core/EditHistory.h"
+#include "core/SkiptorEditHistory.h"
 
 namespace gatevox
 {

@@ -1,4 +1,4 @@
-#include "core/EditSteps.h"
+#include "core/SkiptorEditSteps.h"
 
 #include "core/SkiptorAudioProcessor.h"
 
