@@ -211,8 +211,10 @@ TEST_F (SkiptorFeelTest, KnobBodyStaysCentredAsItTurns)
                     if (image.getPixelAt (x, y).getAlpha() == 255)
                         solid = solid.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1)
                                                 : solid.getUnion (juce::Rectangle<int> (x, y, 1, 1));
-            EXPECT_NEAR (solid.toFloat().getCentreX(), size / 2.0f, 0.5f) << size << " at " << position;
-            EXPECT_NEAR (solid.toFloat().getCentreY(), size / 2.0f, 0.5f) << size << " at " << position;
+            EXPECT_NEAR (solid.toFloat().getCentreX(), static_cast<float> (size) / 2.0f, 0.5f)
+                << size << " at " << position;
+            EXPECT_NEAR (solid.toFloat().getCentreY(), static_cast<float> (size) / 2.0f, 0.5f)
+                << size << " at " << position;
         }
 }
 
