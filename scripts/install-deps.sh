@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh bench    and what the benchmarks need
 #   scripts/install-deps.sh art      and what redrawing the window's pictures needs (tools/artwork)
 #   scripts/install-deps.sh docs     and what drawing the preset pages needs (scripts/preset-docs.sh)
+#   scripts/install-deps.sh fuzz     and what fuzzing needs: clang with libFuzzer (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -19,8 +20,9 @@ case "${1:-}" in
     bench) packages+=(libbenchmark-dev) ;;
     art) packages+=(libjpeg-turbo-progs pngquant fonts-dejavu-core) ;;
     docs) packages+=(sox) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
     "") ;;
-    *) echo "usage: $0 [test|bench|art|docs]" >&2; exit 2 ;;
+    *) echo "usage: $0 [test|bench|art|docs|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

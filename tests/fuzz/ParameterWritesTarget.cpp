@@ -15,12 +15,17 @@ class WriteReader
 public:
     WriteReader (const std::uint8_t* bytes, std::size_t length) noexcept : data (bytes), size (length) {}
 
-    [[nodiscard]] bool done() const noexcept { return at >= size; }
+    // Every write may rebuild an LFO table or an envelope segment: a run is
+    // cut after this many, so that each input stays quick to take.
+    static constexpr int longestRun = 128;
+
+    [[nodiscard]] bool done() const noexcept { return at >= size || writes >= longestRun; }
 
     // A byte below 250 gives the index byte - 25 (-25 to 224); any other is
     // followed by a raw 32-bit index.
     [[nodiscard]] int index() noexcept
     {
+        ++writes;
         const int code = next();
         return code < 250 ? code - 25 : raw<std::int32_t>();
     }
@@ -49,6 +54,7 @@ private:
     const std::uint8_t* data;
     std::size_t size;
     std::size_t at = 0;
+    int writes = 0;
 };
 } // namespace
 
