@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SkiptorEditHistory.h"
 #include "core/ProcessorModel.h"
+#include "core/SkiptorEditHistory.h"
 #include "core/SkiptorRebuildWorker.h"
 #include "engine/RenderLoop.h"
 #include "engine/TransportFollower.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SkiptorEditHistory.h"
 #include "core/KernelParamStore.h"
+#include "core/SkiptorEditHistory.h"
 #include "core/StepStore.h"
 
 #include <juce_core/juce_core.h>

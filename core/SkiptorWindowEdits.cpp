@@ -1,7 +1,7 @@
 // The processor's operations for the window's edits, each kept in the edit
 // history, and the replays that undo and redo them.
-#include "core/SkiptorEditSteps.h"
 #include "core/SkiptorAudioProcessor.h"
+#include "core/SkiptorEditSteps.h"
 
 #include "kernels/KernelCatalogue.h"
 #include "params/ParameterConversions.h"
