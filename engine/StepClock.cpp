@@ -23,7 +23,11 @@ void StepClock::rescaleLfoRates (float newTempo) noexcept
     for (int s = 0; s < numSlots; ++s)
     {
         auto& floats = model.slot (s).floats;
-        floats.overwrite (SlotSettings::lfoRate, newTempo * floats.read (SlotSettings::lfoRate) / oldTempo);
+        // A rate from a file can be large enough for the rescale to overflow:
+        // it then keeps its value, as a preset's rescale does.
+        const float rescaled = newTempo * floats.read (SlotSettings::lfoRate) / oldTempo;
+        if (std::isfinite (rescaled))
+            floats.overwrite (SlotSettings::lfoRate, rescaled);
     }
     model.transport.tempo = newTempo;
 }

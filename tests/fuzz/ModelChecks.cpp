@@ -195,8 +195,11 @@ void requireStableHostState (ProcessorModel& model)
 
 void requireFiniteRender (ProcessorModel& model)
 {
-    // Song positions in quarter notes: steps and patterns far apart, one jump back.
+    // Song positions in quarter notes: steps and patterns far apart, one jump
+    // back; a host tempo other than the model's, so that the LFO rates are
+    // rescaled to it.
     constexpr std::array<double, 8> positions{1.0, 3.5, 7.25, 13.0, 2.0, 29.75, 61.5, 0.5};
+    constexpr double hostTempo = 137.0;
     constexpr int blockLength = 48;
 
     RenderLoop loop (model);
@@ -210,7 +213,7 @@ void requireFiniteRender (ProcessorModel& model)
             left[static_cast<std::size_t> (i)] = 0.5f * std::sin (0.031f * static_cast<float> (n));
             right[static_cast<std::size_t> (i)] = 0.25f * std::sin (0.17f * static_cast<float> (n));
         }
-        loop.process (left.data(), right.data(), blockLength, HostPosition{120.0, ppq});
+        loop.process (left.data(), right.data(), blockLength, HostPosition{hostTempo, ppq});
         for (int i = 0; i < blockLength; ++i)
             require (std::isfinite (left[static_cast<std::size_t> (i)]) &&
                          std::isfinite (right[static_cast<std::size_t> (i)]),
