@@ -4,7 +4,8 @@
 # more with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer and runs them all, and once with ThreadSanitizer
 # and runs those that start threads (tests/threaded-tests.txt). The sanitizer
-# trees build only those tests and the libraries they link.
+# trees build only those tests and the libraries they link. Last, a short
+# fuzz run of every outside input (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,3 +31,6 @@ for sanitizers in address,undefined thread; do
     cmake --build "$tree" -j "$jobs"
     xvfb-run -a ctest --test-dir "$tree" --output-on-failure -j "$jobs" "${selection[@]}"
 done
+
+# Fuzzes every outside input for 15 seconds each in a clang tree of its own.
+scripts/fuzz.sh 15
