@@ -35,4 +35,13 @@ template <typename Real> [[nodiscard]] constexpr std::int32_t truncToInt (Real v
     return truncTo<std::int32_t> (v);
 }
 
+// An LFO rate or frequency carried from one tempo to another; a rate from a
+// file can be large enough for the rescale to overflow, and then keeps its
+// value, so that nothing turns a rate into NaN or infinity.
+[[nodiscard]] inline float rescaledToTempo (float rate, float newTempo, float oldTempo) noexcept
+{
+    const float rescaled = rate * newTempo / oldTempo;
+    return std::isfinite (rescaled) ? rescaled : rate;
+}
+
 } // namespace gatevox

@@ -45,6 +45,20 @@ public:
     // from what came before.
     void beginEdit();
 
+    // While it lives, what is recorded is an edit of its own, apart from
+    // what came before and what comes after (a load, a pattern import).
+    class OwnEdit
+    {
+    public:
+        explicit OwnEdit (EditHistory& h) : history (h) { history.beginEdit(); }
+        ~OwnEdit() { history.beginEdit(); }
+        OwnEdit (const OwnEdit&) = delete;
+        OwnEdit& operator= (const OwnEdit&) = delete;
+
+    private:
+        EditHistory& history;
+    };
+
     // Keeps a step that has just been made. Ignored while an undo or redo
     // replays steps.
     void record (std::unique_ptr<Step> made);

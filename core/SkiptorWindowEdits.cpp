@@ -49,9 +49,8 @@ PresetResult SkiptorAudioProcessor::loadPreset (const juce::String& name, const 
 // A load is an edit of its own, never part of another gesture's.
 void SkiptorAudioProcessor::recordModelStep (juce::MemoryBlock before)
 {
-    editHistory.beginEdit();
+    const EditHistory::OwnEdit load (editHistory);
     editHistory.record (std::make_unique<ModelStep> (*this, std::move (before), windowState()));
-    editHistory.beginEdit();
 }
 
 void SkiptorAudioProcessor::replaceModel (const juce::MemoryBlock& state)

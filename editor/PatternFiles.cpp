@@ -96,14 +96,15 @@ bool PatternFiles::importFrom (const juce::File& file)
         return false;
     }
 
-    // Every row of the file is one edit together.
-    processor.getEditHistory().beginEdit();
-    const bool whole = patterns.scope == PatternScope::allPatterns;
-    for (std::size_t p = 0; p < patterns.patterns.size(); ++p)
-        for (int layer = 0; layer < numLayers; ++layer)
-            processor.editSteps (whole ? static_cast<int> (p) : selectedPattern(), layer,
-                                 patterns.patterns[p][static_cast<std::size_t> (layer)]);
-    processor.getEditHistory().beginEdit();
+    {
+        // Every row of the file is one edit together.
+        const EditHistory::OwnEdit import (processor.getEditHistory());
+        const bool whole = patterns.scope == PatternScope::allPatterns;
+        for (std::size_t p = 0; p < patterns.patterns.size(); ++p)
+            for (int layer = 0; layer < numLayers; ++layer)
+                processor.editSteps (whole ? static_cast<int> (p) : selectedPattern(), layer,
+                                     patterns.patterns[p][static_cast<std::size_t> (layer)]);
+    }
     if (onImported)
         onImported();
     return true;

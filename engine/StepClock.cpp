@@ -23,11 +23,8 @@ void StepClock::rescaleLfoRates (float newTempo) noexcept
     for (int s = 0; s < numSlots; ++s)
     {
         auto& floats = model.slot (s).floats;
-        // A rate from a file can be large enough for the rescale to overflow:
-        // it then keeps its value, as a preset's rescale does.
-        const float rescaled = newTempo * floats.read (SlotSettings::lfoRate) / oldTempo;
-        if (std::isfinite (rescaled))
-            floats.overwrite (SlotSettings::lfoRate, rescaled);
+        floats.overwrite (SlotSettings::lfoRate,
+                          rescaledToTempo (floats.read (SlotSettings::lfoRate), newTempo, oldTempo));
     }
     model.transport.tempo = newTempo;
 }

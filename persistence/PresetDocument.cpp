@@ -1,5 +1,7 @@
 #include "persistence/PresetDocument.h"
 
+#include "core/SafeMath.h"
+
 #include "persistence/AttributeReader.h"
 #include "persistence/DocumentBuilder.h"
 #include "persistence/DocumentVocabulary.h"
@@ -46,8 +48,7 @@ void addSlot (DocumentBuilder& out, ProcessorModel& model, int s)
 
 // The LFO rate and frequency follow the tempo: a preset saved at 120 and
 // loaded at 60 runs its LFOs at half the rate. Only finite, positive tempi
-// rescale, and a rate that would overflow keeps its value: nothing here may
-// turn a rate into NaN or infinity.
+// rescale.
 void rescaleToTempo (SlotSettings& slot, float processorTempo, float presetTempo) noexcept
 {
     const bool usable =
@@ -56,11 +57,7 @@ void rescaleToTempo (SlotSettings& slot, float processorTempo, float presetTempo
         return;
 
     for (const auto field : {SlotSettings::lfoRate, SlotSettings::lfoFrequency})
-    {
-        const float scaled = slot.floats.read (field) * processorTempo / presetTempo;
-        if (std::isfinite (scaled))
-            slot.floats.waitingWrite (field, scaled);
-    }
+        slot.floats.waitingWrite (field, rescaledToTempo (slot.floats.read (field), processorTempo, presetTempo));
 }
 
 void applySlot (ProcessorModel& model, int s, const AttributeReader& in, float presetTempo)
