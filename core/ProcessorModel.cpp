@@ -25,7 +25,7 @@ struct StepTiming
 }
 } // namespace
 
-ProcessorModel::ProcessorModel (const UserWaveSource& userWaveText)
+ProcessorModel::ProcessorModel (const UserWaveSource& userWaveText, std::int32_t envelopePointCount)
 {
     for (int s = 0; s < numSlotRecords; ++s)
     {
@@ -33,7 +33,7 @@ ProcessorModel::ProcessorModel (const UserWaveSource& userWaveText)
         kernelParamStores.push_back (std::make_unique<KernelParamStore>());
         envelopeSettings.push_back (std::make_unique<EnvelopeSettings>());
         envelopeSettings.back()->switches.waitingWrite (EnvelopeSettings::envelopeOn, 0.0f);
-        envelopeGenerators.push_back (std::make_unique<EnvelopeGenerator> (envelopePoints, renderEpoch));
+        envelopeGenerators.push_back (std::make_unique<EnvelopeGenerator> (envelopePointCount, renderEpoch));
     }
 
     // The record of "no slot" has no LFO: its read is always 1.

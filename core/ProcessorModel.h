@@ -37,7 +37,9 @@ public:
     // the file cannot be read.
     using UserWaveSource = std::function<std::string (int k)>;
 
-    explicit ProcessorModel (const UserWaveSource& userWaveText);
+    // Envelope segments hold `envelopePointCount` points each; the processor
+    // uses envelopePoints, checks that build many models may ask for fewer.
+    explicit ProcessorModel (const UserWaveSource& userWaveText, std::int32_t envelopePointCount = envelopePoints);
 
     // Puts the model back to the blank state: every step empty, every slot at
     // its reset values.

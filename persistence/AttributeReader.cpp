@@ -10,12 +10,14 @@ namespace gatevox
 
 AttributeReader::AttributeReader (const juce::XmlElement& element)
 {
-    // Reading attribute i walks the list from its head; taking the head of a
-    // copy and removing it keeps the whole read linear in the element's size.
+    // Reading attribute i, like counting them, walks the list from its head;
+    // counting once, then taking the head of a copy and removing it, keeps the
+    // whole read linear in the element's size.
     juce::XmlElement rest (element);
-    values.reserve (static_cast<std::size_t> (element.getNumAttributes()));
+    const int count = element.getNumAttributes();
+    values.reserve (static_cast<std::size_t> (count));
 
-    while (rest.getNumAttributes() > 0)
+    for (int i = 0; i < count; ++i)
     {
         const auto& name = rest.getAttributeName (0);
         values.try_emplace (name.toStdString(), rest.getAttributeValue (0).toStdString());

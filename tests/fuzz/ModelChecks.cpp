@@ -15,6 +15,11 @@ namespace gatevox::fuzz
 {
 namespace
 {
+// Envelope segments a hundredth of the processor's length: building them is
+// most of a fresh model's cost, and the curve and its reads are the same
+// arithmetic at any length.
+constexpr std::int32_t envelopePointCount = 1024;
+
 [[nodiscard]] bool within (std::int32_t v, std::int32_t lowest, std::int32_t highest) noexcept
 {
     return v >= lowest && v <= highest;
@@ -143,7 +148,10 @@ void fail (std::string_view what)
 std::unique_ptr<ProcessorModel> makeModel (const ProcessorModel::UserWaveSource& waves)
 {
     const ProcessorModel::UserWaveSource none = [] (int) { return std::string(); };
-    auto model = std::make_unique<ProcessorModel> (waves ? waves : none);
+    // Tables are shared by content while some model holds them: one blank
+    // model kept for the whole run spares every fresh model its default builds.
+    static const auto blank = std::make_unique<ProcessorModel> (none, envelopePointCount);
+    auto model = std::make_unique<ProcessorModel> (waves ? waves : none, envelopePointCount);
     model->prepareToPlay (48000.0);
     return model;
 }

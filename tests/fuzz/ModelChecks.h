@@ -18,7 +18,7 @@ inline void require (bool holds, std::string_view what)
 }
 
 // A model as the processor has it before the host plays: the user waves from
-// `waves` (none when empty), prepared at 48 kHz.
+// `waves` (none when empty), prepared at 48 kHz, with short envelope segments.
 [[nodiscard]] std::unique_ptr<ProcessorModel> makeModel (const ProcessorModel::UserWaveSource& waves = {});
 
 // Every number the render loop indexes with lies in its array, and every
