@@ -81,7 +81,7 @@ void linePrepare (DelayLine& line, double fs)
     if (line.buffer.size() == room)
         return;
 
-    line.buffer = std::vector<float> (room);
+    line.buffer = UnclearedSamples (room);
     lineResize (line, line.period);
 }
 

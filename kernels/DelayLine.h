@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 namespace gatevox
 {
@@ -16,12 +17,30 @@ namespace gatevox
 // A line longer than its storage keeps only its newest samples and never
 // recirculates: a sample would come round only after a full period, and
 // until then the feedback reads silence, as it does after every resize.
+// Samples that are never cleared: a line reads only what it wrote since its
+// last resize, so preparing a line costs no pass over its storage, and the
+// pages of a long line stay untouched until the line reaches them.
+class UnclearedSamples
+{
+public:
+    explicit UnclearedSamples (std::size_t n) : samples (std::make_unique_for_overwrite<float[]> (n)), count (n) {}
+
+    [[nodiscard]] float& operator[] (std::size_t i) noexcept { return samples[i]; }
+    [[nodiscard]] const float& operator[] (std::size_t i) const noexcept { return samples[i]; }
+    [[nodiscard]] std::size_t size() const noexcept { return count; }
+    [[nodiscard]] const float* data() const noexcept { return samples.get(); }
+
+private:
+    std::unique_ptr<float[]> samples;
+    std::size_t count;
+};
+
 struct DelayLine
 {
     // The longest line held whole, in seconds at the prepared rate.
     static constexpr double longestSeconds = 4.0;
 
-    std::vector<float> buffer = std::vector<float> (1);
+    UnclearedSamples buffer{1};
     int period = 1; // the line length, in samples
     int length = 1; // the samples in use: the period, at most the storage
     int w = 0;

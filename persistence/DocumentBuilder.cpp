@@ -6,27 +6,45 @@
 
 namespace gatevox
 {
-namespace
+DocumentBuilder::DocumentBuilder (std::string_view tag)
 {
-[[nodiscard]] juce::Identifier identifierOf (std::string_view name)
-{
-    return juce::Identifier (juce::String (name.data(), name.size()));
+    markup += '<';
+    markup += tag;
 }
-
-[[nodiscard]] juce::String stringOf (std::string_view text)
-{
-    return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
-}
-} // namespace
 
 void DocumentBuilder::text (std::string_view name, const juce::String& value)
 {
-    element.setAttribute (identifierOf (name), value);
+    utf8Text (name, value.toStdString());
 }
 
 void DocumentBuilder::utf8Text (std::string_view name, std::string_view value)
 {
-    text (name, stringOf (value));
+    markup += ' ';
+    markup += name;
+    markup += "=\"";
+    for (const char c : value)
+    {
+        const auto byte = static_cast<unsigned char> (c);
+        if (c == '&')
+            markup += "&amp;";
+        else if (c == '<')
+            markup += "&lt;";
+        else if (c == '>')
+            markup += "&gt;";
+        else if (c == '"')
+            markup += "&quot;";
+        else if (byte < 0x20 || byte == 0x7f)
+            markup += "&#" + std::to_string (byte) + ';';
+        else
+            markup += c; // other bytes, UTF-8 sequences included, stand for themselves
+    }
+    markup += '"';
+}
+
+std::unique_ptr<juce::XmlElement> DocumentBuilder::element() const
+{
+    const auto closed = markup + "/>";
+    return juce::parseXML (juce::String::fromUTF8 (closed.data(), static_cast<int> (closed.size())));
 }
 
 void DocumentBuilder::number (std::string_view name, float value)

@@ -4,17 +4,22 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace gatevox
 {
 
-// Appends attributes to a document element in the order they are added, with
-// numbers in the documents' "%.9g" form.
+// Builds one document element from attributes added in order, with numbers
+// in the documents' "%.9g" form. The attributes are written as markup and read
+// back once when the element is taken: adding them one by one to an element
+// walks its whole attribute list each time, which grows with the square of a
+// thousand-attribute document.
 class DocumentBuilder
 {
 public:
-    explicit DocumentBuilder (juce::XmlElement& target) noexcept : element (target) {}
+    explicit DocumentBuilder (std::string_view tag);
 
     void text (std::string_view name, const juce::String& value);
     void utf8Text (std::string_view name, std::string_view value);
@@ -22,8 +27,11 @@ public:
     void number (std::string_view name, double value);
     void integer (std::string_view name, std::int64_t value);
 
+    // The element with every attribute added so far.
+    [[nodiscard]] std::unique_ptr<juce::XmlElement> element() const;
+
 private:
-    juce::XmlElement& element;
+    std::string markup;
 };
 
 // The parts that the host state and the presets write alike, every guarded

@@ -96,13 +96,12 @@ bool GlobalSettingsFile::save()
         return false;
     }
 
-    juce::XmlElement element (tag);
-    DocumentBuilder out (element);
+    DocumentBuilder out (tag);
     for (int i = 0; i < static_cast<int> (GlobalOptions::optionCount); ++i)
         out.number (attributeOf (i), options.readFloat (optionOf (i)));
     out.integer (windowScaleAttribute, scale.load());
 
-    const bool written = writeDocumentFile (element, file());
+    const bool written = writeDocumentFile (*out.element(), file());
     savesRunning.fetch_sub (1);
     return written;
 }

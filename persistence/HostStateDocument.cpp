@@ -86,8 +86,7 @@ void applyDocument (ProcessorModel& model, const AttributeReader& in)
 
 std::unique_ptr<juce::XmlElement> writeHostState (ProcessorModel& model, double hostSampleRate)
 {
-    auto element = std::make_unique<juce::XmlElement> (hostStateTag);
-    DocumentBuilder out (*element);
+    DocumentBuilder out (hostStateTag);
 
     addSequencer (out, model, hostSampleRate);
     addKernelParameters (out, model);
@@ -97,7 +96,7 @@ std::unique_ptr<juce::XmlElement> writeHostState (ProcessorModel& model, double 
     for (int s = 0; s < numSlots; ++s)
         addSlot (out, model, s);
 
-    return element;
+    return out.element();
 }
 
 void restoreHostState (ProcessorModel& model, const juce::XmlElement& document)

@@ -85,15 +85,14 @@ constexpr std::int32_t formatVersion = 1;
 
 std::unique_ptr<juce::XmlElement> writePatternDocument (ProcessorModel& model, PatternScope scope, int pattern)
 {
-    auto element = std::make_unique<juce::XmlElement> (patternFileTag);
-    DocumentBuilder out (*element);
+    DocumentBuilder out (patternFileTag);
     out.integer (versionName, formatVersion);
 
     if (scope == PatternScope::allPatterns)
     {
         out.utf8Text (scopeName, allPatternsScope);
         addStepRows (out, model);
-        return element;
+        return out.element();
     }
 
     pattern = std::clamp (pattern, 0, numPatterns - 1);
@@ -101,7 +100,7 @@ std::unique_ptr<juce::XmlElement> writePatternDocument (ProcessorModel& model, P
     out.integer (attribute::pattern, pattern);
     for (int layer = 0; layer < numLayers; ++layer)
         out.utf8Text (attribute::stepRow (layer, pattern), stepRowText (model, layer, pattern));
-    return element;
+    return out.element();
 }
 
 bool writePatternFile (ProcessorModel& model, PatternScope scope, int pattern, const juce::File& file)

@@ -83,8 +83,7 @@ void applySlot (ProcessorModel& model, int s, const AttributeReader& in, float p
 std::unique_ptr<juce::XmlElement> writePresetDocument (ProcessorModel& model, const juce::String& name,
                                                        double hostSampleRate)
 {
-    auto element = std::make_unique<juce::XmlElement> (presetTag);
-    DocumentBuilder out (*element);
+    DocumentBuilder out (presetTag);
 
     addSequencer (out, model, name, hostSampleRate);
     addKernelParameters (out, model);
@@ -92,7 +91,7 @@ std::unique_ptr<juce::XmlElement> writePresetDocument (ProcessorModel& model, co
     for (int s = 0; s < numSlots; ++s)
         addSlot (out, model, s);
 
-    return element;
+    return out.element();
 }
 
 bool isPresetDocument (const juce::XmlElement& element)

@@ -342,7 +342,7 @@ TEST (DelayBanks, StorageAtEachRate)
     {
         std::size_t total = 0;
         for (int i = 0; i < DelayBanks::objectCount; ++i)
-            total += (banks.comb (i).buffer.capacity() + banks.line (i).buffer.capacity()) * sizeof (float);
+            total += (banks.comb (i).buffer.capacity() + banks.line (i).buffer.size()) * sizeof (float);
         return total;
     };
     EXPECT_EQ (bytes(), 10u * 4u * (192000u + 1442u)) << "built for 48 kHz";

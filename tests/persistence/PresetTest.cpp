@@ -81,6 +81,20 @@ TEST (PresetDocument, AttributesInTheirOrderAndSpelling)
     EXPECT_EQ (attributeText (*preset, "preset_name"), "Dark");
 }
 
+TEST (PresetDocument, NamesOfMarkupAndControlCharactersAreKeptExactly)
+{
+    auto model = makeModel();
+    for (const char* name : {"a & b", "<x>", "say \"hi\" 'you'", "tab\there", "line\nbreak\r", "\x01\x1f\x7f",
+                             "\xc3\xbc\xf0\x9f\x8e\xb9 &amp; &#10;"})
+    {
+        const auto text = juce::String::fromUTF8 (name);
+        const auto preset = writePresetDocument (*model, text, 48000.0);
+        ASSERT_NE (preset, nullptr) << name;
+        EXPECT_EQ (preset->getStringAttribute ("preset_name"), text) << name;
+        EXPECT_EQ (preset->getNumAttributes(), 973) << name;
+    }
+}
+
 TEST_F (PresetFolderTest, SavedFileHasDeclarationAndWrappedAttributes)
 {
     ASSERT_EQ (save ("Dark"), PresetResult::done);
