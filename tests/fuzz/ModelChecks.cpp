@@ -54,7 +54,8 @@ void requireUsableSequencer (ProcessorModel& model)
     const auto& ints = model.sequencer.ints;
     require (within (ints.read (S::pattern), 0, numPatterns - 1), "edited pattern outside 0-15");
     require (within (ints.read (S::patternCount), 0, numPatterns - 1), "pattern count outside 0-15");
-    require (within (ints.read (S::patternSpeed), 0, 2), "pattern speed outside 0-2");
+    // The host's top value of "Pattern Speed" stores 3, which steps as "1/4".
+    require (within (ints.read (S::patternSpeed), 0, 3), "pattern speed outside 0-3");
     require (within (ints.read (S::playPattern), 0, numPatterns - 1), "playing pattern outside 0-15");
     require (within (ints.read (S::seqPosition), 0, numSteps), "sequencer position outside 0-16");
     require (within (ints.read (S::layer), 0, numLayers - 1), "edited layer outside 0-3");
