@@ -46,7 +46,7 @@ fuzz_one() {
     fi
 
     # New inputs go to the first folder; the seeds are read from the second.
-    local dictionary=() status=0
+    local dictionary=() status=0 started=$SECONDS
     [ "$target" = parameter_writes ] || dictionary=(-dict=tests/fuzz/gatevox.dict)
     "$program" "$run/corpus" tests/fuzz/corpus/"$target" "${dictionary[@]}" -max_total_time="$seconds" \
         -print_final_stats=1 -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$run/" >"$run/fuzz.log" 2>&1 || status=$?
@@ -57,7 +57,7 @@ fuzz_one() {
     coverage="$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$run/fuzz.log" | tail -1 || true)"
     echo "$target: ${executions:-?} executions, ${speed:-?}/s, ${coverage:-no coverage reported}" >"$run/summary"
     if [ "$long" = 1 ]; then
-        echo "$(date -u +%FT%TZ) $target $seconds ${executions:-0} ${coverage:-cov: 0 ft: 0} status $status" >>"$ledger"
+        echo "$(date -u +%FT%TZ) $target $((SECONDS - started)) ${executions:-0} ${coverage:-cov: 0 ft: 0} status $status" >>"$ledger"
     fi
     if [ "$status" -ne 0 ]; then
         grep -hE 'broken invariant|ERROR: |runtime error|SUMMARY' "$run/fuzz.log" | head -5 | sed 's/^/    /' >>"$run/summary"
