@@ -7,16 +7,6 @@
 namespace gatevox
 {
 
-// A circular buffer that recirculates its content with a period of one line
-// length and is read by a moving tap. Its storage is sized off the audio
-// thread for the longest line it holds at the rate; a resize only changes the
-// length in use and forgets the content, without touching the memory: a
-// sample counts only once it has been written since the last resize, so a
-// resize costs the same at any length.
-//
-// A line longer than its storage keeps only its newest samples and never
-// recirculates: a sample would come round only after a full period, and
-// until then the feedback reads silence, as it does after every resize.
 // Samples that are never cleared: a line reads only what it wrote since its
 // last resize, so preparing a line costs no pass over its storage, and the
 // pages of a long line stay untouched until the line reaches them.
@@ -35,6 +25,16 @@ private:
     std::size_t count;
 };
 
+// A circular buffer that recirculates its content with a period of one line
+// length and is read by a moving tap. Its storage is sized off the audio
+// thread for the longest line it holds at the rate; a resize only changes the
+// length in use and forgets the content, without touching the memory: a
+// sample counts only once it has been written since the last resize, so a
+// resize costs the same at any length.
+//
+// A line longer than its storage keeps only its newest samples and never
+// recirculates: a sample would come round only after a full period, and
+// until then the feedback reads silence, as it does after every resize.
 struct DelayLine
 {
     // The longest line held whole, in seconds at the prepared rate.
